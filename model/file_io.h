@@ -1,0 +1,44 @@
+#pragma once
+// Whole-file reads and writes. A write goes to a temporary file beside the target, then
+// replaces it by rename, so the target is written whole or not at all.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace r4mxt {
+
+using Bytes = std::vector<uint8_t>;
+
+// The bytes of a file, or nullopt when it cannot be read.
+std::optional<Bytes> ReadFileBytes(const std::filesystem::path& path);
+// At most `limit` bytes from the start of a file.
+std::optional<Bytes> ReadFileHead(const std::filesystem::path& path, std::size_t limit);
+// False when the file could not be written; the old file is then untouched.
+bool WriteFileAtomically(const std::filesystem::path& path, const Bytes& bytes);
+
+// Little-endian cursor over a byte buffer, for the data file layouts.
+class LittleEndianWriter {
+  public:
+    explicit LittleEndianWriter(Bytes& out) : out_(out) {}
+    void i16(int16_t v);
+    void i32(int32_t v);
+    void text(const std::string& fixed); // the bytes as they are
+  private:
+    Bytes& out_;
+};
+
+class LittleEndianReader {
+  public:
+    LittleEndianReader(const Bytes& in, std::size_t offset = 0) : in_(in), pos_(offset) {}
+    int16_t i16();
+    int32_t i32();
+    std::string text(std::size_t length);
+    std::size_t position() const { return pos_; }
+  private:
+    const Bytes& in_;
+    std::size_t pos_;
+};
+
+} // namespace r4mxt

@@ -1,0 +1,31 @@
+#pragma once
+// Frequency forms: FreqDigits in the document ("44600625", 10 Hz units), the display text
+// ("446.00625" MHz) and the image form (Hz, big-endian). Items: 1 receive, 2 transmit.
+#include "messages.h"
+#include "program_state.h"
+
+#include <string>
+#include <string_view>
+
+namespace r4mxt {
+
+inline constexpr const char* kNoTxFreq = "FFFFFFFF";
+inline constexpr int kItemRxFreq = 1;
+inline constexpr int kItemTxFreq = 2;
+
+// Empty or "FFFFFFFF" gives ""; a non-numeric text raises NotIsNumeric and gives BandLowMHz.
+std::string FreqDigitsToText(const ProgramState& state, std::string_view digits,
+                             Notices* notices = nullptr);
+// "446.00625" gives "44600625"; a non-numeric text becomes BandLowMHz as text.
+std::string FreqTextToDigits(const ProgramState& state, std::string_view text);
+// FreqDigits to 8 hexadecimal characters of the frequency in Hz; empty or "FFFFFFFF" stays so.
+std::string FreqDigitsToImage(std::string_view digits);
+// The image value (Hz) back to FreqDigits: value / 10 as decimal text cut to 8 characters.
+std::string FreqDigitsFromImage(uint32_t hertz);
+// Clamps to the band; raises FrequencyOutOfRange into `warn` when it corrects.
+double ClampFreq(const ProgramState& state, double mhz, int item, Notices* warn = nullptr);
+// A typed text to the display form, clamped; a non-numeric text gives BandLowMHz.
+std::string FormatFreqInput(const ProgramState& state, std::string_view text, int item,
+                            Notices* warn = nullptr);
+
+} // namespace r4mxt

@@ -1,0 +1,18 @@
+#pragma once
+// Numbers as texts, always with "." as decimal separator whatever the user's locale.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace r4mxt {
+
+// A decimal number with optional sign, digits, one "." and digits, surrounding blanks allowed.
+bool IsNumeric(std::string_view text);
+// The value of a numeric text; nullopt when the text is not numeric.
+std::optional<double> ParseNumber(std::string_view text);
+// MHz as "000.00000": at least 3 integer digits, exactly 5 decimals, rounded.
+std::string FormatMHz(double mhz);
+// The shortest decimal text of a value at 15 significant digits ("155.05", "155").
+std::string ShortestDecimal(double value);
+
+} // namespace r4mxt

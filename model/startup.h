@@ -1,0 +1,34 @@
+#pragma once
+// Start-up state that is not a window: program directory, language, band, settings files.
+#include "messages.h"
+#include "program_state.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace r4mxt {
+
+// R4MXT_HOME when set, else the directory of the running executable.
+std::string DefaultProgramDir();
+// 2 (Chinese) for a zh_CN locale name (the counterpart of identifier 0x804), else 1.
+int LanguageFromLocale(std::string_view localeName);
+// The band rows from which the default test frequencies are made.
+void InitBandLimits(ProgramState& state);
+void BuildTestFreqDefaults(ProgramState& state);
+
+// Section "language" of "language/mysetup.ini" below the program directory.
+std::string ReadSetupValue(const ProgramState& state, const std::string& key);
+bool WriteSetupValue(const ProgramState& state, const std::string& key, const std::string& value);
+// Reads "IsFirstRun", "comPort", "Handshaking", "StopBit" (empty or non-numeric: 0 / false).
+void ReadSetupFile(ProgramState& state);
+
+// The 10-byte "Setting.ini" record; missing or short leaves all five flags 0.
+FeatureFlags ReadFeatureFlags(const std::string& programDir);
+bool WriteFeatureFlags(const std::string& programDir, const FeatureFlags& flags);
+
+// Steps of start-up that need no window or port, in order: language, identity, dec.tbl,
+// band rows, mysetup.ini, test data, a new document, Setting.ini. Returns the messages raised.
+Notices StartupState(ProgramState& state, const std::string& programDir, std::string_view locale);
+
+} // namespace r4mxt

@@ -1,0 +1,20 @@
+#pragma once
+// Test data: the hidden alignment block and its ".ted" files.
+#include "program_state.h"
+
+#include <string>
+
+namespace r4mxt {
+
+// The marker text that "TestData.ini" must hold (its first line, blanks trimmed).
+inline constexpr const char* kTestDataMarker = "TestDataMode=1";
+
+// FmRadioFlag 0, TestData zero, stage = TestData, mode from the marker file.
+void InitTestData(ProgramState& state);
+// 16 bytes into the buffer when the file exists; errors are ignored.
+void LoadTestDataFile(ProgramState& state, const std::string& path, TestBlock& buffer);
+void SaveTestDataFile(ProgramState& state, const std::string& path, const TestBlock& buffer);
+// The data file path with its last 4 characters replaced by ".ted" ("" for 3 characters or less).
+std::string CompanionTestDataPath(const std::string& dataPath);
+
+} // namespace r4mxt
