@@ -6,8 +6,8 @@
 
 namespace r4mxt {
 
-inline constexpr std::array<std::string_view, 4> kBandTexts = {
-    "136 - 174 MHz", "200 - 260 MHz", "400 - 480 MHz", "446 - 447 MHz"};
+inline constexpr std::array<std::string_view, 4> kBandTexts = {"136 - 174 MHz", "200 - 260 MHz",
+                                                               "400 - 480 MHz", "446 - 447 MHz"};
 
 // Upper receive limit of "400 - 480 MHz" (and transmit limit with the band extension).
 inline constexpr double ExtendedTxHigh = 520.0;

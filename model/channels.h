@@ -1,5 +1,6 @@
 #pragma once
 // The channel list operations: every window stores channel fields through these.
+#include "channel_texts.h"
 #include "messages.h"
 #include "program_state.h"
 
@@ -9,7 +10,9 @@
 
 namespace r4mxt {
 
-// Stores a display text into a field of a channel with every dependent-field rule.
+// Stores a display text (in the language of state.LanguageIndex) into a field of a channel
+// with every dependent-field rule. A text that is none of the item's value texts, or no
+// number where one is needed, and an empty tone text leave the field as it is.
 void SetChannelField(ProgramState& state, ChannelRecord& channel, int item, std::string_view text);
 
 // `number` if a slot 1..ChannelCount holds it, else -1.
@@ -19,15 +22,21 @@ ChannelRecord* ChannelByNumber(ProgramState& state, int number);
 const ChannelRecord* ChannelByNumber(const ProgramState& state, int number);
 
 // Appends channel n with the receive text and defaults; the transmit frequency is the
-// receive frequency clamped to the transmit limits.
+// receive frequency clamped to the transmit limits. Nothing happens when n is outside 1..128,
+// already in the list, or the list is full.
 void AddChannel(ProgramState& state, int number, std::string_view rxText);
 // Replaces the VFO record the same way.
 void SetVfo(ProgramState& state, std::string_view rxText);
 // 0 empties the VFO; otherwise removes the slot and moves later slots up.
 void DeleteChannel(ProgramState& state, int number);
 
+// The clipboard takes channel `number`, or becomes empty (InUse 0) when there is none; the
+// VFO (0) is never copied.
 void CopyChannel(ProgramState& state, int number);
+// Copy, then delete what was copied.
 void CutChannel(ProgramState& state, int number);
+// A full clipboard overwrites channel `number` (keeping the number) or appends it as
+// `number`; on 0 it becomes the VFO, out of scan. An empty clipboard deletes the channel.
 void PasteChannel(ProgramState& state, int number);
 
 // The channel numbers of the list in ascending order.

@@ -18,7 +18,8 @@ std::optional<Bytes> ReadFileHead(const std::filesystem::path& path, std::size_t
 // False when the file could not be written; the old file is then untouched.
 bool WriteFileAtomically(const std::filesystem::path& path, const Bytes& bytes);
 
-// Little-endian cursor over a byte buffer, for the data file layouts.
+// Little-endian cursors over a byte buffer, for the data file layouts. Reading past the end
+// of the buffer throws std::out_of_range.
 class LittleEndianWriter {
   public:
     explicit LittleEndianWriter(Bytes& out) : out_(out) {}
@@ -36,6 +37,7 @@ class LittleEndianReader {
     int32_t i32();
     std::string text(std::size_t length);
     std::size_t position() const { return pos_; }
+
   private:
     const Bytes& in_;
     std::size_t pos_;

@@ -16,9 +16,11 @@ inline constexpr int kItemTxFreq = 2;
 // Empty or "FFFFFFFF" gives ""; a non-numeric text raises NotIsNumeric and gives BandLowMHz.
 std::string FreqDigitsToText(const ProgramState& state, std::string_view digits,
                              Notices* notices = nullptr);
-// "446.00625" gives "44600625"; a non-numeric text becomes BandLowMHz as text.
+// "446.00625" gives "44600625"; "" stays "". The text goes through the "000.00000" form
+// first, so "446" gives "44600000" and a non-numeric text gives the digits of BandLowMHz.
 std::string FreqTextToDigits(const ProgramState& state, std::string_view text);
-// FreqDigits to 8 hexadecimal characters of the frequency in Hz; empty or "FFFFFFFF" stays so.
+// FreqDigits to 8 upper-case hexadecimal characters of the frequency in Hz; empty,
+// "FFFFFFFF" and non-numeric texts give "FFFFFFFF".
 std::string FreqDigitsToImage(std::string_view digits);
 // The image value (Hz) back to FreqDigits: value / 10 as decimal text cut to 8 characters.
 std::string FreqDigitsFromImage(uint32_t hertz);

@@ -3,13 +3,12 @@
 #include "messages.h"
 #include "program_state.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace r4mxt {
 
-// R4MXT_HOME when set, else the directory of the running executable.
+// R4MXT_HOME when set and not empty, else the directory of the running executable.
 std::string DefaultProgramDir();
 // 2 (Chinese) for a zh_CN locale name (the counterpart of identifier 0x804), else 1.
 int LanguageFromLocale(std::string_view localeName);
@@ -17,18 +16,24 @@ int LanguageFromLocale(std::string_view localeName);
 void InitBandLimits(ProgramState& state);
 void BuildTestFreqDefaults(ProgramState& state);
 
-// Section "language" of "language/mysetup.ini" below the program directory.
+// Section "language" of "language/mysetup.ini" below the program directory. Reading gives the
+// trimmed value, "" when the key or the file is missing.
 std::string ReadSetupValue(const ProgramState& state, const std::string& key);
+// Rewrites the file whole, keeping its other sections and keys.
 bool WriteSetupValue(const ProgramState& state, const std::string& key, const std::string& value);
 // Reads "IsFirstRun", "comPort", "Handshaking", "StopBit" (empty or non-numeric: 0 / false).
 void ReadSetupFile(ProgramState& state);
+// Stores ComPort as "comPort". The serial layer calls it once it has checked the port after
+// StartupState (and whenever the user picks another port).
+bool WriteComPortSetting(const ProgramState& state);
 
 // The 10-byte "Setting.ini" record; missing or short leaves all five flags 0.
 FeatureFlags ReadFeatureFlags(const std::string& programDir);
 bool WriteFeatureFlags(const std::string& programDir, const FeatureFlags& flags);
 
 // Steps of start-up that need no window or port, in order: language, identity, dec.tbl,
-// band rows, mysetup.ini, test data, a new document, Setting.ini. Returns the messages raised.
+// band rows, mysetup.ini ("IsFirstRun" reset to "0"), test data, a new document, Setting.ini.
+// Returns the messages raised. The port check and storing "comPort" are left to the caller.
 Notices StartupState(ProgramState& state, const std::string& programDir, std::string_view locale);
 
 } // namespace r4mxt

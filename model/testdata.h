@@ -9,11 +9,14 @@ namespace r4mxt {
 // The marker text that "TestData.ini" must hold (its first line, blanks trimmed).
 inline constexpr const char* kTestDataMarker = "TestDataMode=1";
 
-// FmRadioFlag 0, TestData zero, stage = TestData, mode from the marker file.
+// FmRadioFlag 0, TestData zero, stage = TestData, mode from the marker file in ProgramDir.
 void InitTestData(ProgramState& state);
-// 16 bytes into the buffer when the file exists; errors are ignored.
+// 16 bytes into the buffer when the file holds them (a shorter or unreadable file leaves the
+// buffer as it was); sets TestDataPath on success.
 void LoadTestDataFile(ProgramState& state, const std::string& path, TestBlock& buffer);
-void SaveTestDataFile(ProgramState& state, const std::string& path, const TestBlock& buffer);
+// The 16 bytes, written whole or not at all; sets TestDataPath. False when the write failed
+// (the test data window ignores it; a data file save reports it).
+bool SaveTestDataFile(ProgramState& state, const std::string& path, const TestBlock& buffer);
 // The data file path with its last 4 characters replaced by ".ted" ("" for 3 characters or less).
 std::string CompanionTestDataPath(const std::string& dataPath);
 

@@ -19,7 +19,8 @@ const std::array<int, kDcsCount>& DcsCodes();
 // "" gives ""; the "None" text of the language gives "FFFF"; otherwise the code of the
 // matching tone (an unknown text gives the last compared entry of its group).
 std::string ToneTextToCode(std::string_view text, int languageIndex);
-// "FFFF" gives the "None" text of the language; otherwise the ToneList text.
+// "FFFF" gives the "None" text of the language; otherwise the ToneList text, or "" for a
+// code that names no entry of the list.
 std::string ToneCodeToText(std::string_view code, int languageIndex);
 
 } // namespace r4mxt

@@ -8,7 +8,9 @@ namespace fs = std::filesystem;
 
 namespace r4mxt::testing {
 
-fs::path BuiltProgramDir() { return fs::path(R4MXT_BUILT_PROGRAM_DIR); }
+fs::path BuiltProgramDir() {
+    return fs::path(R4MXT_BUILT_PROGRAM_DIR);
+}
 
 TempHome::TempHome(bool withShippedFiles) {
     std::string pattern = (fs::temp_directory_path() / "r4mxt-home-XXXXXX").string();

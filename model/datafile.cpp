@@ -1,0 +1,135 @@
+#include "datafile.h"
+
+#include "band.h"
+#include "file_io.h"
+#include "initial_values.h"
+#include "testdata.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace r4mxt {
+
+namespace {
+
+// What a save writes: the document with the program's model and band, the side settings and
+// the test data; held apart so that a failed write changes nothing.
+struct SaveRecords {
+    Document doc;
+    SideSettings side;
+    TestBlock testData;
+};
+
+SaveRecords RecordsToSave(const ProgramState& state) {
+    SaveRecords records{state.Doc, state.Side, state.Test.TestDataStage};
+    if (state.Test.TestDataMode)
+        records.testData = state.Test.TestData;
+    records.doc.Model.ModelText = WithNul(state.ModelName);
+    records.doc.Model.BandIndex = static_cast<int16_t>(state.BandNumber());
+    return records;
+}
+
+// After this the document counts as unmodified.
+void TakeAsSaved(ProgramState& state, const SaveRecords& records) {
+    state.SideBuffer = records.side;
+    state.Test.TestDataStage = records.testData;
+    state.Doc.Model = records.doc.Model;
+    state.DocumentSnapshot = records.doc;
+}
+
+std::string TrimBlanks(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The rest of a load once the data record is read: nothing below can fail, so the document
+// is replaced whole. The side settings fall back to the middle of the loaded band.
+void TakeLoaded(ProgramState& state, const Document& doc, const std::string& dataPath) {
+    state.ModelName = TrimBlanks(doc.Model.ModelText.str());
+    state.SetBand(BandTextFromIndex(doc.Model.BandIndex));
+    const SideSettings side = LoadSideFile(state, SideFilePath(dataPath));
+    if (state.Test.TestDataMode) {
+        const std::string ted = CompanionTestDataPath(dataPath);
+        if (!ted.empty())
+            LoadTestDataFile(state, ted, state.Test.TestDataStage);
+    }
+    state.SideBuffer = side;
+    state.Side = side;
+    state.DocumentSnapshot = doc;
+    state.Doc = doc;
+}
+
+} // namespace
+
+std::string SideFilePath(const std::string& dataPath) {
+    const std::size_t keep = dataPath.size() >= 3 ? dataPath.size() - 3 : 0;
+    return dataPath.substr(0, keep) + "NVD";
+}
+
+bool SaveSideFile(const std::string& path, const SideSettings& side) {
+    return WriteFileAtomically(path, EncodeSideSettings(side));
+}
+
+SideSettings LoadSideFile(const ProgramState& state, const std::string& path) {
+    const auto bytes = ReadFileHead(path, kSideFileSize + 1);
+    if (bytes && bytes->size() == kSideFileSize)
+        return DecodeSideSettings(*bytes);
+    return InitialSideSettings(state);
+}
+
+std::optional<Msg> SaveDataFile(ProgramState& state) {
+    const SaveRecords records = RecordsToSave(state);
+    const std::string& path = state.DocumentPath;
+    bool written = WriteFileAtomically(path, EncodeDocument(records.doc)) &&
+                   SaveSideFile(SideFilePath(path), records.side);
+    if (written && state.Test.TestDataMode) {
+        const std::string ted = CompanionTestDataPath(path);
+        if (!ted.empty())
+            written = SaveTestDataFile(state, ted, records.testData);
+    }
+    if (!written)
+        return Msg::FileError;
+    TakeAsSaved(state, records);
+    state.DocumentIsUntitled = false;
+    return std::nullopt;
+}
+
+std::optional<Msg> OpenDataFile(ProgramState& state) {
+    const auto bytes = ReadFileHead(state.DocumentPath, kDataFileSize);
+    if (!bytes)
+        return Msg::FileError;
+    if (bytes->size() < kDataFileSize)
+        return Msg::FileVersionError;
+    TakeLoaded(state, DecodeDocument(*bytes), state.DocumentPath);
+    state.DocumentIsUntitled = false;
+    return std::nullopt;
+}
+
+std::optional<Msg> LoadTemplate(ProgramState& state) {
+    const fs::path folder = fs::path(state.ProgramDir) / "Init";
+    const fs::path own =
+        folder / (state.ModelName + "_" + std::to_string(state.BandNumber()) + ".dat");
+    std::error_code ignored;
+    const bool hasOwn = fs::exists(own, ignored);
+    const fs::path path = hasOwn ? own : folder / "R4MXT_3.dat";
+
+    const auto bytes = ReadFileHead(path, kDataFileSize + 1);
+    if (!bytes || bytes->size() != kDataFileSize) {
+        // The new document keeps its initial values and counts as unmodified.
+        TakeAsSaved(state, RecordsToSave(state));
+        return bytes ? std::optional(Msg::FileVersionError) : std::nullopt;
+    }
+    Document doc = DecodeDocument(*bytes);
+    if (!hasOwn) {
+        doc.Model.ModelText = WithNul(state.ModelName);
+        doc.Model.BandIndex = static_cast<int16_t>(state.BandNumber());
+        doc.ChannelCount = 0;
+    }
+    TakeLoaded(state, doc, path.string());
+    return std::nullopt;
+}
+
+} // namespace r4mxt
