@@ -1,0 +1,13 @@
+#pragma once
+// Parsing the options of one command, with failures as one clear line.
+#include <QCommandLineParser>
+#include <QStringList>
+
+namespace r4mxt::cli {
+
+// Parses `arguments` (the command word first) and checks the number of positional
+// arguments; throws CommandFailure with the usage line on any mistake.
+void ParseCommand(QCommandLineParser& parser, const QStringList& arguments, int positionalCount,
+                  const QString& usage);
+
+} // namespace r4mxt::cli

@@ -1,0 +1,56 @@
+// r4mxt: the command-line tool for documents, radio images and radios.
+#include "cli/cli_support.h"
+#include "cli/document_commands.h"
+#include "cli/radio_commands.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace {
+
+const char* kUsage = "usage:\n"
+                     "  r4mxt new OUT.dat [--band 0|1|2|3]\n"
+                     "  r4mxt show FILE.dat [--lang en|zh]\n"
+                     "  r4mxt pack FILE.dat OUT.img\n"
+                     "  r4mxt unpack IN.img OUT.dat [--base BASE.dat]\n"
+                     "  r4mxt ports\n"
+                     "  r4mxt read --port P OUT.dat [--password PW] [--trace FILE]\n"
+                     "  r4mxt write --port P IN.dat [--password PW] [--trace FILE]\n"
+                     "  r4mxt info --port P [--trace FILE]\n"
+                     "P is a device path such as /dev/ttyUSB0 or a port name such as COM3.\n";
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QStringList arguments = app.arguments();
+    if (arguments.size() < 2 || arguments[1] == "--help" || arguments[1] == "-h") {
+        std::fputs(kUsage, arguments.size() < 2 ? stderr : stdout);
+        return arguments.size() < 2 ? 2 : 0;
+    }
+    const QString command = arguments[1];
+    arguments.removeAt(1); // the parser sees the program name, then the command's own words
+
+    using namespace r4mxt::cli;
+    const std::map<QString, std::function<int(const QStringList&)>> commands = {
+        {"new", RunNew},     {"show", RunShow}, {"pack", RunPack},   {"unpack", RunUnpack},
+        {"ports", RunPorts}, {"read", RunRead}, {"write", RunWrite}, {"info", RunInfo},
+    };
+    const auto found = commands.find(command);
+    if (found == commands.end()) {
+        std::fprintf(stderr, "r4mxt: unknown command \"%s\" (r4mxt --help lists them)\n",
+                     qPrintable(command));
+        return 2;
+    }
+    try {
+        return found->second(arguments);
+    } catch (const CommandFailure& failure) {
+        std::fprintf(stderr, "r4mxt %s: %s\n", qPrintable(command), failure.what());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "r4mxt %s: %s\n", qPrintable(command), error.what());
+    }
+    return 1;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// One transfer from the command line: the serial line to the named port, an optional trace,
+// the terminal dialogs and the radio operations, run until the transfer ends.
+#include "cli/terminal_dialogs.h"
+#include "cli/trace_link.h"
+#include "link/engine/radio_operations.h"
+#include "link/serial/serial_link.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace r4mxt::cli {
+
+struct RadioOptions {
+    QString port;     // "COMn" or a device path
+    QString password; // empty: none given
+    bool passwordGiven = false;
+    QString traceFile; // empty: no trace
+};
+
+class RadioSession {
+  public:
+    RadioSession(ProgramState& state, const RadioOptions& options);
+    ~RadioSession();
+
+    link::RadioOperations& operations() { return *operations_; }
+    TerminalDialogs& dialogs() { return dialogs_; }
+
+    // Starts the transfer with `start` and runs until it ends; true when it ended well.
+    bool Run(const std::function<bool(link::RadioOperations&)>& start);
+
+  private:
+    TerminalDialogs dialogs_;
+    link::SerialLink serial_;
+    std::FILE* trace_ = nullptr;
+    std::unique_ptr<TraceLink> tracer_;
+    std::unique_ptr<link::RadioOperations> operations_;
+};
+
+} // namespace r4mxt::cli

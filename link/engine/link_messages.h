@@ -1,0 +1,29 @@
+#pragma once
+// The texts of the messages and questions of a transfer, in English and Chinese, so that the
+// windows and the command-line tool show the same words. The engine only says which message.
+#include <string>
+
+namespace r4mxt::link {
+
+enum class LinkMessage {
+    CannotOpenPort,   // the serial port could not be opened
+    CheckConnection,  // no answer from the radio (a question with OK/Cancel, or OK alone)
+    ReadCompleted,    // a read of the programming data ended well
+    WriteCompleted,   // a write of the programming data ended well
+    ModelWrong,       // first line only; ModelWrongText adds the two models
+    BandDifferent,    // a write to a radio of another band, always refused
+    PasswordFailure,  // the password entered does not open the radio
+    ConfirmRead,      // asked before a read
+    ConfirmWrite,     // asked before a write
+    NoChannelToWrite, // a document without channels is not written
+    ConnectionLost,   // the port went away in the middle of a transfer
+};
+
+// languageIndex 2 gives Chinese, anything else English.
+std::string LinkMessageText(LinkMessage message, int languageIndex);
+
+// The model message with the model words of the PC and of the radio on their own lines.
+std::string ModelWrongText(const std::string& pcModel, const std::string& radioModel,
+                           int languageIndex);
+
+} // namespace r4mxt::link

@@ -1,0 +1,108 @@
+#pragma once
+// The transfer engine: one transfer at a time between the radio image and one radio, driven by
+// received bytes, reply timeouts and port loss. It never blocks; it waits for the next event.
+#include "link/engine/link_host.h"
+#include "link/engine/transfer_dialogs.h"
+#include "model/program_state.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace r4mxt::link {
+
+class TransferEngine : public LinkEvents {
+  public:
+    static constexpr int kWaitMilliseconds = 300;
+    static constexpr int kHandshakeAttempts = 3;
+    static constexpr int kEndState = 69;
+
+    // Called on success of a read or a radio information read, before the completion message:
+    // the image is then complete and may be unpacked.
+    using HandOff = std::function<void(CommOperation)>;
+    // Called whenever a transfer that had started ends, well or not, after its messages.
+    using Ended = std::function<void(CommOperation, bool success)>;
+
+    TransferEngine(ProgramState& state, LinkHost& host, TransferDialogs& dialogs);
+
+    void SetHandOff(HandOff handOff) { handOff_ = std::move(handOff); }
+    void SetEnded(Ended ended) { ended_ = std::move(ended); }
+
+    // Sets the operation and its block range and opens the port. False, and idle again, when
+    // the port cannot be opened (the user has been told) or another transfer is running.
+    bool OpenPortForTransfer(CommOperation operation);
+    // Starts the opened operation from the handshake, reopening the port if it was closed.
+    void StartTransfer();
+    // The user declined before the handshake: closes the port and returns to idle.
+    void CancelBeforeHandshake();
+
+    // The password the user entered for this run; kept in memory only.
+    std::string& EnteredPassword() { return enteredPassword_; }
+
+    CommOperation Operation() const { return operation_; }
+    bool IsBusy() const { return operation_ != CommOperation::None; }
+    int ReadState() const { return readState_; }
+    int WriteState() const { return writeState_; }
+    int BlockAddress() const { return blockAddress_; }
+    const std::string& RadioModel() const { return radioModel_; }
+    int RadioBand() const { return radioBand_; }
+
+    void onBytes(const uint8_t* data, std::size_t length) override;
+    void onWaitTimeout() override;
+    void onPortLost(const std::string& reason) override;
+
+  private:
+    void RestartHandshake();
+    void StartHandshake();
+    void SendFrame(const Frame& frame, std::size_t expectedReplyLength, int awaitedAddress = -1);
+    void RequestIdentity();
+    void SendAck();
+    void RequestSpecialBlock(int address);
+    void RequestNextBlock();
+    void SendNextBlock();
+    void WriteSpecialBlock(int address, const TestBlock& data);
+    void FinishTransfer();
+    void StoreBlock(const Frame& reply);
+    void UpdateProgress();
+
+    void HandleReply(const Frame& reply);
+    void TakeIdentity(const Frame& reply);
+    void HandlePasswordMismatch(const Frame& passwordFrame);
+    void AdvanceTransfer();
+    void AdvanceRead();
+    void AdvanceWrite();
+    void AdvanceRadioInfo();
+    bool CheckIdentity();
+    void AskRetry(bool ask);
+    void ReportLinkFailure();
+    void EndTransfer(bool success, const std::optional<std::string>& lostReason = {});
+    // Runs a dialog with replies shut out; false when the transfer ended meanwhile
+    // (the port went away while the dialog was up).
+    template <typename Dialog> bool RunDialog(Dialog&& dialog);
+
+    ProgramState& state_;
+    LinkHost& host_;
+    TransferDialogs& dialogs_;
+    HandOff handOff_;
+    Ended ended_;
+    std::string enteredPassword_;
+
+    CommOperation operation_ = CommOperation::None;
+    int readState_ = 0;
+    int writeState_ = 0;
+    int blockAddress_ = 0;
+    int blockLength_ = 0;
+    int endAddress_ = 0;
+    int retryCount_ = 0;
+    bool transferActive_ = false;
+    std::size_t expectedReplyLength_ = 0;
+    int awaitedAddress_ = -1; // the block asked for; a frame for any other is ignored
+    int lastPercent_ = 0;
+    std::string radioModel_;
+    int radioBand_ = 0;
+    Frame received_;
+    uint64_t session_ = 0; // changes whenever a transfer starts or ends
+};
+
+} // namespace r4mxt::link
