@@ -5,23 +5,33 @@
 namespace r4mxt::cli {
 namespace {
 
-// The radio password: data bytes 12..15 of the password block, frame bytes 16..19.
-constexpr std::size_t kPasswordFirst = 16;
-constexpr std::size_t kPasswordEnd = 20;
+// The radio keeps its programming password at these addresses; any block read that covers
+// them (the password block, or the ordinary block at 0x0A80) carries it.
+constexpr int kPasswordFirst = image::kPasswordBlock + 12;
+constexpr int kPasswordEnd = kPasswordFirst + 4;
+constexpr std::size_t kFrameHeader = 4; // 'W', address high, address low, length
 
-bool IsPasswordRequest(const link::Frame& frame) {
-    return frame.size() == 4 && frame[0] == 'R' && frame[1] == (image::kPasswordBlock >> 8) &&
-           frame[2] == (image::kPasswordBlock & 0xFF);
+// The address of the first data byte of the reply to a read request, -1 for other frames.
+int ReplyAddress(const link::Frame& frame) {
+    if (frame.size() != 4 || frame[0] != 'R')
+        return -1;
+    return frame[1] << 8 | frame[2];
 }
 
-std::string Hex(const uint8_t* data, std::size_t length, std::size_t offset, bool mask) {
+bool IsPasswordByte(int replyAddress, std::size_t offset) {
+    if (replyAddress < 0 || offset < kFrameHeader)
+        return false;
+    const int address = replyAddress + static_cast<int>(offset - kFrameHeader);
+    return address >= kPasswordFirst && address < kPasswordEnd;
+}
+
+std::string Hex(const uint8_t* data, std::size_t length, std::size_t offset, int replyAddress) {
     static const char* digits = "0123456789ABCDEF";
     std::string text;
     for (std::size_t i = 0; i < length; ++i) {
-        const std::size_t at = offset + i;
         if (!text.empty())
             text += ' ';
-        if (mask && at >= kPasswordFirst && at < kPasswordEnd) {
+        if (IsPasswordByte(replyAddress, offset + i)) {
             text += "**";
             continue;
         }
@@ -57,14 +67,14 @@ void TraceLink::closePort() {
 }
 
 void TraceLink::send(const link::Frame& frame) {
-    replyIsPasswordBlock_ = IsPasswordRequest(frame);
+    replyAddress_ = ReplyAddress(frame);
     replyOffset_ = 0;
-    line("PC>", Hex(frame.data(), frame.size(), 0, false));
+    line("PC>", Hex(frame.data(), frame.size(), 0, -1));
     line_.send(frame);
 }
 
 void TraceLink::onBytes(const uint8_t* data, std::size_t length) {
-    line("RADIO>", Hex(data, length, replyOffset_, replyIsPasswordBlock_));
+    line("RADIO>", Hex(data, length, replyOffset_, replyAddress_));
     replyOffset_ += length;
     if (events_)
         events_->onBytes(data, length);

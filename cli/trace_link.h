@@ -1,7 +1,7 @@
 #pragma once
 // A trace of a transfer for a dealer chasing a bad cable: every byte both ways with the time
 // it passed, and every reply timeout. Sits between the engine and the serial line. The four
-// password bytes of the radio's password block are written as "**", never in the clear.
+// bytes of the radio's programming password are written as "**", never in the clear.
 #include "link/engine/link_host.h"
 
 #include <chrono>
@@ -35,7 +35,7 @@ class TraceLink : public link::LinkHost, public link::LinkEvents {
     std::FILE* file_;
     link::LinkEvents* events_ = nullptr;
     std::chrono::steady_clock::time_point start_;
-    bool replyIsPasswordBlock_ = false;
+    int replyAddress_ = -1;       // first address of the block the reply carries
     std::size_t replyOffset_ = 0; // bytes of the current reply seen so far
 };
 

@@ -1,0 +1,33 @@
+#pragma once
+// Why a serial device could not be opened, told so that a user knows what to do about it.
+#include <string>
+
+namespace r4mxt::link {
+
+enum class OpenFailureKind {
+    NotFound,     // no such device (cable unplugged, wrong port)
+    NoPermission, // the user may not use the device
+    Busy,         // another program holds it
+    Other,
+};
+
+struct OpenFailure {
+    std::string device;
+    OpenFailureKind kind = OpenFailureKind::Other;
+    std::string group;      // NoPermission: the group that owns the device node
+    std::string driverText; // Other: what the serial driver said
+};
+
+// What the serial driver made of the failed open, before the device node is looked at.
+enum class DriverVerdict { NotFound, Permission, Other };
+
+// Looks at the device node (without opening it) to tell a missing device, a missing
+// permission and a device held by another program apart.
+OpenFailure ExamineOpenFailure(const std::string& device, DriverVerdict verdict,
+                               const std::string& driverText);
+
+std::string DescribeOpenFailure(const OpenFailure& failure);
+std::string DescribeNoPortChosen();
+std::string DescribeUnlistedPort(int number);
+
+} // namespace r4mxt::link

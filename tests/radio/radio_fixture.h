@@ -1,0 +1,57 @@
+#pragma once
+// A program state, a simulated radio on its own pseudo-terminal, and a transfer between them
+// through the real serial layer and engine.
+#include "scripted_dialogs.h"
+#include "support/recording_link.h"
+#include "support/sim_radio.h"
+#include "support/temp_home.h"
+
+#include "link/engine/radio_operations.h"
+#include "model/program_state.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace r4mxt::testing {
+
+// The memory of a programmed radio: three channels, a VFO, a message, a radio information
+// block with a serial number, no password, and a pattern in every byte this program never
+// writes, so that a stray write shows.
+std::vector<uint8_t> ProgrammedRadioMemory();
+
+class RadioFixture : public ::testing::Test {
+  protected:
+    RadioFixture();
+
+    // Starts the simulated radio on `memory` with extra options.
+    void StartRadio(const QStringList& options = {});
+    // Runs one operation until the transfer ends; false when it did not start or ended badly.
+    bool Run(const std::function<bool(link::RadioOperations&)>& start);
+    bool Read() {
+        return Run([](link::RadioOperations& o) { return o.StartRead(); });
+    }
+    bool Write() {
+        return Run([](link::RadioOperations& o) { return o.StartWrite(); });
+    }
+
+    // The frames of the last run that start with `first`.
+    std::vector<RecordingLink::Sent> Frames(uint8_t first) const {
+        return recorder_ ? recorder_->framesStartingWith(first)
+                         : std::vector<RecordingLink::Sent>{};
+    }
+    std::string EnteredPassword() const { return enteredPassword_; }
+
+    TempHome home;
+    ProgramState state;
+    ScriptedDialogs dialogs;
+    std::vector<uint8_t> memory = ProgrammedRadioMemory();
+    std::unique_ptr<SimRadio> radio;
+    std::string enteredPassword_;
+    bool ended = false;
+
+  private:
+    std::unique_ptr<RecordingLink> recorder_;
+};
+
+} // namespace r4mxt::testing

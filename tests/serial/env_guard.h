@@ -1,0 +1,30 @@
+#pragma once
+// Sets an environment variable for one test and puts the old value back afterwards.
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace r4mxt::testing {
+
+class EnvGuard {
+  public:
+    EnvGuard(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~EnvGuard() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    EnvGuard(const EnvGuard&) = delete;
+    EnvGuard& operator=(const EnvGuard&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+} // namespace r4mxt::testing

@@ -1,0 +1,40 @@
+#include "start_memory.h"
+
+#include "model/datafile.h"
+#include "model/file_io.h"
+#include "model/image.h"
+#include "model/messages.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace r4mxt::radiosim {
+
+Memory LoadStartMemory(const SimOptions& options) {
+    Memory memory;
+    memory.fill(0xFF);
+    if (!options.imageFile.empty()) {
+        const auto bytes = ReadFileBytes(options.imageFile);
+        if (!bytes || bytes->size() != memory.size())
+            throw std::runtime_error("--image needs a readable file of exactly 4096 bytes: " +
+                                     options.imageFile);
+        std::copy(bytes->begin(), bytes->end(), memory.begin());
+    } else if (!options.dataFile.empty()) {
+        ProgramState state;
+        state.DocumentPath = options.dataFile;
+        if (const auto error = OpenDataFile(state))
+            throw std::runtime_error("--data " + options.dataFile + ": " + MessageText(*error, 1));
+        ClearImage(state.Image);
+        PackImage(state);
+        memory = state.Image;
+    }
+    if (options.password)
+        SetPassword(memory, *options.password);
+    return memory;
+}
+
+bool SaveMemory(const std::string& path, const Memory& memory) {
+    return WriteFileAtomically(path, Bytes(memory.begin(), memory.end()));
+}
+
+} // namespace r4mxt::radiosim
