@@ -6,4 +6,14 @@ namespace r4mxt::ui {
 
 ProgramState& State();
 
+// What only the windows need beside the program state.
+struct ShellState {
+    int StartLanguageIndex = 1; // chosen at start-up; decides what the language dialog offers
+    int ShownLanguageIndex = 1; // the language the main window was last labelled in
+};
+ShellState& Shell();
+
+// "english.ini" or "chinese.ini" for the current language.
+const char* LanguageFileName();
+
 } // namespace r4mxt::ui

@@ -20,6 +20,8 @@ QString Text(std::string_view id);
 QString TextIn(std::string_view id, int languageIndex);
 // A list of choices: the entries of the text split at '\n'.
 QStringList TextList(std::string_view id);
+// A menu caption without its "&" marks (the category tree shows these).
+QString PlainText(std::string_view id);
 
 // All tables, for the completeness test.
 std::span<const std::span<const TextEntry>> AllTextTables();

@@ -1,0 +1,383 @@
+#include "editors/channels/channel_grid_impl.h"
+
+#include "editors/channels/commit_cell.h"
+#include "model/channel_texts.h"
+#include "model/channels.h"
+#include "model/fixed_text.h"
+#include "model/freq_codec.h"
+#include "shell/app_state.h"
+#include "shell/catalogue.h"
+#include "shell/twips.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace r4mxt::ui {
+namespace {
+
+constexpr std::array<int, FrmCommChInfo::kColumnCount> kColumnTwips = {
+    500, 1000, 1000, 1500, 1500, 1000, 1000, 0, 0, 1000, 1000};
+constexpr int kHeaderTwips = 500;
+constexpr int kWindowWidthTwips = 10000;
+constexpr int kWindowHeightTwips = 6000;
+constexpr int kLastDataColumn = 9;
+
+QString FromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::string HeaderId(int column) {
+    return "grid.header." + std::to_string(column);
+}
+
+void FillList(QComboBox* list, const std::vector<std::string>& texts) {
+    list->clear();
+    for (const std::string& text : texts)
+        list->addItem(FromStd(text));
+}
+
+} // namespace
+
+FrmCommChInfo::FrmCommChInfo(QWidget* parent) : QWidget(parent), d(std::make_unique<Impl>(this)) {
+    d->Build();
+    d->ConnectEditing();
+    d->Guard("InitShowGridError", [this] {
+        d->Label();
+        SetGridData();
+        ChannelWindows().grid = this;
+        d->MoveTo(kVfoRow, 1);
+    });
+}
+
+FrmCommChInfo::~FrmCommChInfo() {
+    // The children outlive d for a moment while QWidget deletes them: cut every path back in.
+    d->openEditor = nullptr;
+    d->table->onEnter = nullptr;
+    d->freqEditor->onEnter = nullptr;
+    d->freqEditor->onLeave = nullptr;
+    for (ListEditor* list : d->valueLists) {
+        if (list) {
+            list->onEnter = nullptr;
+            list->onLeave = nullptr;
+            disconnect(list, nullptr, this, nullptr);
+        }
+    }
+    disconnect(d->table, nullptr, this, nullptr);
+    disconnect(d->frameConnection);
+    if (ChannelWindows().grid == this)
+        ChannelWindows().grid = nullptr;
+}
+
+void FrmCommChInfo::Impl::Build() {
+    table = new GridTable(kRowCount - 1, kColumnCount, q);
+    table->verticalHeader()->hide();
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setWordWrap(false);
+    QHeaderView* header = table->horizontalHeader();
+    header->setFixedHeight(TwipsToPixels(kHeaderTwips, q));
+    header->setDefaultAlignment(Qt::AlignCenter);
+    header->setHighlightSections(false);
+    for (int column = 0; column < kColumnCount; ++column) {
+        const int twips = kColumnTwips[static_cast<std::size_t>(column)];
+        if (twips == 0)
+            table->setColumnHidden(column, true);
+        else
+            table->setColumnWidth(column, TwipsToPixels(twips, q));
+    }
+    const QPalette palette = q->palette();
+    for (int row = kVfoRow; row <= kLastChannelRow; ++row) {
+        for (int column = 0; column < kColumnCount; ++column) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignCenter);
+            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            table->setItem(row - 1, column, item);
+        }
+        // The channel number column is fixed: it cannot be entered.
+        QTableWidgetItem* number = Item(row, 0);
+        number->setFlags(Qt::NoItemFlags);
+        number->setText(FromStd(ChannelNumberText(row - 1)));
+        number->setBackground(palette.button());
+        number->setForeground(palette.buttonText());
+    }
+
+    freqEditor = new FreqLineEdit(table->viewport());
+    toneList = new ListEditor(table->viewport());
+    valueLists[3] = toneList;
+    valueLists[4] = toneList;
+    for (int column = 5; column <= kLastDataColumn; ++column)
+        valueLists[static_cast<std::size_t>(column)] = new ListEditor(table->viewport());
+    freqEditor->hide();
+    for (ListEditor* list : valueLists)
+        if (list)
+            list->hide();
+
+    moreButton = new QPushButton(q);
+    closeButton = new QPushButton(q);
+    QObject::connect(moreButton, &QPushButton::clicked, q, [this] {
+        Guard("CommandCHInfoEdit_Click", [this] {
+            SaveShowGridData(true);
+            RequestEditDialog();
+        });
+    });
+    QObject::connect(closeButton, &QPushButton::clicked, q, [this] {
+        if (frame)
+            frame->close();
+        else
+            q->close();
+    });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(moreButton);
+    buttons->addWidget(closeButton);
+    auto* layout = new QVBoxLayout(q);
+    layout->addWidget(table);
+    layout->addLayout(buttons);
+
+    q->resize(TwipsToPixels(kWindowWidthTwips, q), TwipsToPixels(kWindowHeightTwips, q));
+}
+
+void FrmCommChInfo::Impl::Label() {
+    QStringList headers;
+    for (int column = 0; column < kColumnCount; ++column)
+        headers << Text(HeaderId(column));
+    table->setHorizontalHeaderLabels(headers);
+    const QString more = Text("grid.moreCell");
+    for (int row = kVfoRow; row <= kLastChannelRow; ++row)
+        SetCell(row, kMoreColumn, more);
+    moreButton->setText(Text("grid.more"));
+    closeButton->setText(Text("btn.Close"));
+    FillLists();
+    UpdateCaption();
+}
+
+void FrmCommChInfo::Impl::FillLists() {
+    const int language = State().LanguageIndex;
+    FillList(toneList, ChoiceTexts(kRxToneItem, language));
+    FillList(valueLists[5], ChoiceTexts(kTxPowerItem, language));
+    // The scan list offers "Add" before "Del", the reverse of the value order.
+    std::vector<std::string> scan = ChoiceTexts(kScanAddItem, language);
+    std::reverse(scan.begin(), scan.end());
+    FillList(valueLists[6], scan);
+    FillList(valueLists[7], ChoiceTexts(kOptSignalItem, language));
+    FillList(valueLists[8], ChoiceTexts(kPttIdItem, language));
+    FillList(valueLists[9], ChoiceTexts(kSpacingItem, language));
+}
+
+QTableWidgetItem* FrmCommChInfo::Impl::Item(int row, int column) const {
+    return table->item(row - 1, column);
+}
+
+QString FrmCommChInfo::Impl::CellText(int row, int column) const {
+    const QTableWidgetItem* item = Item(row, column);
+    return item ? item->text() : QString();
+}
+
+void FrmCommChInfo::Impl::SetCell(int row, int column, const QString& text) {
+    if (QTableWidgetItem* item = Item(row, column))
+        item->setText(text);
+}
+
+void FrmCommChInfo::Impl::ClearRow(int row) {
+    for (int column = 1; column <= kLastDataColumn; ++column)
+        SetCell(row, column, QString());
+}
+
+void FrmCommChInfo::Impl::ShowRecord(int row, ChannelRecord& channel, Notices& notices) {
+    const ProgramState& state = State();
+    const int language = state.LanguageIndex;
+    const auto show = [&](int column, const std::string& text) {
+        SetCell(row, column, FromStd(text));
+    };
+    show(1, FreqDigitsToText(state, TrimNul(channel.RxFreq.str()), &notices));
+    const std::string tx = TrimNul(channel.TxFreq.str());
+    const bool transmitOff = tx.empty() || tx == kNoTxFreq;
+    show(2, transmitOff ? std::string() : FreqDigitsToText(state, tx, &notices));
+    show(3, r4mxt::CellText(channel, kRxToneItem, language));
+    show(4, transmitOff ? std::string() : r4mxt::CellText(channel, kTxToneItem, language));
+    show(5, r4mxt::CellText(channel, kTxPowerItem, language));
+    show(6, r4mxt::CellText(channel, kScanAddItem, language));
+    if (channel.OptSignal > 2)
+        channel.OptSignal = 0;
+    show(7, r4mxt::CellText(channel, kOptSignalItem, language));
+    show(8, r4mxt::CellText(channel, kPttIdItem, language));
+    show(9, r4mxt::CellText(channel, kSpacingItem, language));
+}
+
+void FrmCommChInfo::Impl::ShowRow(int row, Notices& notices) {
+    if (ChannelRecord* channel = ChannelByNumber(State(), row - 1))
+        ShowRecord(row, *channel, notices);
+    else
+        ClearRow(row);
+}
+
+void FrmCommChInfo::Impl::ShowAllFredata(Notices& notices) {
+    ProgramState& state = State();
+    if (state.Side.VfoRecord.InUse == 1)
+        ShowRecord(kVfoRow, state.Side.VfoRecord, notices);
+    const int count = std::clamp<int>(state.Doc.ChannelCount, 0, kMaxChannels);
+    for (int slot = 0; slot < count; ++slot) {
+        ChannelRecord& channel = state.Doc.ChannelList[static_cast<std::size_t>(slot)];
+        // A number outside 1..128 from a damaged file has no row.
+        if (channel.Number >= 1 && channel.Number <= kMaxChannels)
+            ShowRecord(channel.Number + 1, channel, notices);
+    }
+}
+
+void FrmCommChInfo::Impl::UpdateCaption() {
+    q->setWindowTitle(Text("grid.caption").arg(FromStd(ChannelNumberText(CurrentRow() - 1))));
+}
+
+void FrmCommChInfo::Impl::ShowCommands(bool shown) {
+    if (shown == commandsShown)
+        return;
+    commandsShown = shown;
+    emit q->channelCommandsAvailable(shown);
+}
+
+void FrmCommChInfo::Impl::FollowFrame() {
+    auto* parentFrame = qobject_cast<QMdiSubWindow*>(q->parentWidget());
+    if (parentFrame == frame)
+        return;
+    QObject::disconnect(frameConnection);
+    frame = parentFrame;
+    if (!frame)
+        return;
+    frameConnection = QObject::connect(frame, &QMdiSubWindow::windowStateChanged, q,
+                                       [this](Qt::WindowStates, Qt::WindowStates now) {
+                                           ShowCommands(now.testFlag(Qt::WindowActive));
+                                       });
+    ShowCommands(frame->windowState().testFlag(Qt::WindowActive));
+}
+
+void FrmCommChInfo::Impl::RequestEditDialog() {
+    emit q->editDialogRequested(CurrentRow());
+}
+
+void FrmCommChInfo::SetGridData() {
+    d->Guard("SetGridData", [this] {
+        for (int row = kVfoRow; row <= kLastChannelRow; ++row)
+            d->ClearRow(row);
+        Notices notices;
+        d->ShowAllFredata(notices);
+        d->SetShowEditData();
+        ShowNotices(this, notices);
+    });
+}
+
+void FrmCommChInfo::reShowGrid(int row) {
+    d->Guard("reShowGrid", [this, row] {
+        if (row < kVfoRow || row > kLastChannelRow)
+            return;
+        Notices notices;
+        d->ShowRow(row, notices);
+        ShowNotices(this, notices);
+    });
+}
+
+void FrmCommChInfo::SetCHEdit(char command) {
+    d->Guard("SetCHEdit", [this, command] {
+        // A value still in the editor belongs to the row before the command acts on it;
+        // committed later it would bring a deleted channel back.
+        d->SaveShowGridData(true);
+        ProgramState& state = State();
+        const int row = d->CurrentRow();
+        const int number = row - 1;
+        switch (command) {
+        case 'C':
+            d->clipboardValid = true;
+            if (number == 0)
+                state.Clipboard.InUse = 0;
+            else
+                CopyChannel(state, number);
+            return;
+        case 'X':
+            d->clipboardValid = true;
+            if (number == 0)
+                state.Clipboard.InUse = 0;
+            else
+                CutChannel(state, number);
+            break;
+        case 'V':
+            // The VFO row takes no paste: the channel commands are for channel numbers.
+            if (!d->clipboardValid || number == 0)
+                return;
+            PasteChannel(state, number);
+            break;
+        case 'D':
+            if (number != 0)
+                DeleteChannel(state, number);
+            break;
+        default:
+            return;
+        }
+        reShowGrid(row);
+        RefreshEditDialog();
+    });
+}
+
+void FrmCommChInfo::ReShowChInfoByLanguage() {
+    d->Guard("ChangShowByLanguage", [this] {
+        d->SaveShowGridData(true);
+        d->Label();
+        SetGridData();
+    });
+}
+
+void FrmCommChInfo::CommitPendingEdit() {
+    d->Guard("SaveShowGridData", [this] { d->SaveShowGridData(true); });
+}
+
+int FrmCommChInfo::currentRow() const {
+    return d->CurrentRow();
+}
+int FrmCommChInfo::currentColumn() const {
+    return d->CurrentColumn();
+}
+void FrmCommChInfo::setCurrentCell(int row, int column) {
+    d->MoveTo(row, column);
+}
+QString FrmCommChInfo::cellText(int row, int column) const {
+    return d->CellText(row, column);
+}
+QTableWidget* FrmCommChInfo::table() const {
+    return d->table;
+}
+QWidget* FrmCommChInfo::activeEditor() const {
+    return d->openEditor;
+}
+
+void FrmCommChInfo::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && !d->frame)
+        d->ShowCommands(isActiveWindow());
+    QWidget::changeEvent(event);
+}
+
+void FrmCommChInfo::showEvent(QShowEvent* event) {
+    d->FollowFrame();
+    ChannelWindows().grid = this;
+    QWidget::showEvent(event);
+}
+
+void FrmCommChInfo::hideEvent(QHideEvent* event) {
+    d->ShowCommands(false);
+    QWidget::hideEvent(event);
+}
+
+void FrmCommChInfo::closeEvent(QCloseEvent* event) {
+    d->Guard("Form_Unload", [this] { d->SaveShowGridData(true); });
+    if (ChannelWindows().grid == this)
+        ChannelWindows().grid = nullptr;
+    d->ShowCommands(false);
+    QWidget::closeEvent(event);
+}
+
+} // namespace r4mxt::ui

@@ -1,0 +1,79 @@
+#pragma once
+// The inside of the channel grid window, shared by its display and its editing halves.
+#include "editors/channels/channel_grid.h"
+#include "editors/channels/grid_editors.h"
+#include "editors/channels/window_guard.h"
+#include "model/messages.h"
+#include "model/records.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <array>
+#include <utility>
+
+class QMdiSubWindow;
+class QPushButton;
+
+namespace r4mxt::ui {
+
+struct FrmCommChInfo::Impl {
+    explicit Impl(FrmCommChInfo* owner) : q(owner) {}
+
+    FrmCommChInfo* q;
+    GridTable* table = nullptr;
+    FreqLineEdit* freqEditor = nullptr;                 // columns 1 and 2
+    ListEditor* toneList = nullptr;                     // columns 3 and 4
+    std::array<ListEditor*, kColumnCount> valueLists{}; // columns 5 to 9
+    QPushButton* moreButton = nullptr;
+    QPushButton* closeButton = nullptr;
+
+    QWidget* openEditor = nullptr; // the editor shown over the edited cell
+    int editRow = 1;               // the cell the open editor belongs to
+    int editColumn = 1;
+    bool nextLineFlag = false;   // the next cell entry is a step of a wrap to the next line
+    bool clipboardValid = false; // a copy or cut happened in this window
+    bool commandsShown = false;
+    QPointer<QMdiSubWindow> frame;
+    QMetaObject::Connection frameConnection;
+
+    template <class Operation> void Guard(const char* name, Operation&& operation) {
+        RunGuarded(q, "frmCommChInfo", name, std::forward<Operation>(operation));
+    }
+
+    // Display (channel_grid.cpp).
+    void Build();
+    void Label();
+    void FillLists();
+    QTableWidgetItem* Item(int row, int column) const;
+    QString CellText(int row, int column) const;
+    void SetCell(int row, int column, const QString& text);
+    void ClearRow(int row);
+    void ShowRecord(int row, ChannelRecord& channel, Notices& notices);
+    void ShowRow(int row, Notices& notices);
+    void ShowAllFredata(Notices& notices);
+    void UpdateCaption();
+    void ShowCommands(bool shown);
+    void FollowFrame();
+    void RequestEditDialog();
+
+    // Editing and moving between cells (channel_grid_editing.cpp).
+    void ConnectEditing();
+    int CurrentRow() const;
+    int CurrentColumn() const;
+    void MoveTo(int row, int column);
+    QWidget* EditorFor(int column) const;
+    void EnterCell(int row);
+    void DoubleClick();
+    void GridNextCol();
+    void GridNextLine();
+    bool FlexConcludeRx();
+    void EnterGridEdit();
+    void PlaceEditor();
+    void SetShowEditData();
+    void SaveShowGridData(bool refresh);
+    void FrequencyEnter();
+    void ListEnter();
+    void ListChosen(ListEditor* list);
+};
+
+} // namespace r4mxt::ui

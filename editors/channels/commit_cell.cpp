@@ -1,0 +1,71 @@
+#include "editors/channels/commit_cell.h"
+
+#include "editors/channels/channel_grid.h"
+#include "model/channels.h"
+#include "model/freq_codec.h"
+#include "shell/app_state.h"
+#include "shell/prompts.h"
+
+#include <string>
+
+namespace r4mxt::ui {
+
+ChannelWindowLinks& ChannelWindows() {
+    static ChannelWindowLinks links;
+    return links;
+}
+
+void RefreshEditDialog() {
+    if (ChannelWindows().refreshEditDialog)
+        ChannelWindows().refreshEditDialog();
+}
+
+void StoreCell(ProgramState& state, int row, int item, std::string_view text, Notices* notices) {
+    if (row < kVfoRow || row > kLastChannelRow)
+        return;
+    std::string value(text);
+    const bool isFrequency = item == kItemRxFreq || item == kItemTxFreq;
+    if (isFrequency && !value.empty())
+        value = FormatFreqInput(state, value, item, notices);
+
+    const int number = row - 1;
+    const bool clearsReceive = item == kItemRxFreq && value.empty();
+    if (ChannelRecord* channel = ChannelByNumber(state, number)) {
+        if (clearsReceive) {
+            // The VFO stays when its receive frequency is cleared; a channel goes.
+            if (number != 0)
+                DeleteChannel(state, number);
+            return;
+        }
+        // Worked on a copy so that a failing rule leaves the stored record whole.
+        ChannelRecord changed = *channel;
+        SetChannelField(state, changed, item, value);
+        *channel = changed;
+        return;
+    }
+    if (item != kItemRxFreq || value.empty())
+        return; // an empty row takes nothing but a receive frequency
+    if (number == 0)
+        SetVfo(state, value);
+    else
+        AddChannel(state, number, value);
+}
+
+void ShowNotices(QWidget* parent, const Notices& notices) {
+    for (Msg message : notices.raised) {
+        const QString text = QString::fromStdString(MessageText(message, State().LanguageIndex));
+        Tell(parent, text, message == Msg::FrequencyOutOfRange ? MsgIcon::Warning : MsgIcon::None);
+    }
+}
+
+void CommitCell(int row, int item, const QString& text, bool refresh, QWidget* parent) {
+    Notices notices;
+    StoreCell(State(), row, item, text.toStdString(), &notices);
+    ChannelWindowLinks& windows = ChannelWindows();
+    ShowNotices(parent ? parent : windows.grid.data(), notices);
+    if (refresh && windows.grid)
+        windows.grid->reShowGrid(row);
+    RefreshEditDialog();
+}
+
+} // namespace r4mxt::ui

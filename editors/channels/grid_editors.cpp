@@ -1,0 +1,101 @@
+#include "editors/channels/grid_editors.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
+
+namespace r4mxt::ui {
+namespace {
+
+bool IsEnterKey(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+// Leaving for a popup of the editor itself or for another application is not leaving.
+bool LeavesWithinWindow(const QFocusEvent& event) {
+    return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason;
+}
+
+bool IsClipboardKey(const QKeyEvent& event) {
+    if (event.matches(QKeySequence::Cut) || event.matches(QKeySequence::Copy) ||
+        event.matches(QKeySequence::Paste))
+        return true;
+    const bool control = event.modifiers().testFlag(Qt::ControlModifier);
+    return control &&
+           (event.key() == Qt::Key_X || event.key() == Qt::Key_C || event.key() == Qt::Key_V);
+}
+
+} // namespace
+
+bool IsFrequencyKeyAccepted(const QKeyEvent& event) {
+    if (IsClipboardKey(event))
+        return false;
+    for (const QChar c : event.text()) {
+        const char16_t code = c.unicode();
+        if (code > 127)
+            return false;
+        if (code >= 32 && code <= 126 && !(c >= u'0' && c <= u'9') && c != u'.')
+            return false;
+    }
+    return true;
+}
+
+FreqLineEdit::FreqLineEdit(QWidget* parent) : QLineEdit(parent) {
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setAcceptDrops(false);
+    setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9.]*"), this));
+}
+
+void FreqLineEdit::keyPressEvent(QKeyEvent* event) {
+    if (IsEnterKey(*event)) {
+        event->accept();
+        if (onEnter)
+            onEnter();
+        return;
+    }
+    if (!IsFrequencyKeyAccepted(*event)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void FreqLineEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (LeavesWithinWindow(*event) && onLeave)
+        onLeave();
+}
+
+ListEditor::ListEditor(QWidget* parent) : QComboBox(parent) {
+    setEditable(false);
+    setMaxVisibleItems(16);
+}
+
+void ListEditor::keyPressEvent(QKeyEvent* event) {
+    if (IsEnterKey(*event)) {
+        event->accept();
+        if (onEnter)
+            onEnter();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void ListEditor::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    if (LeavesWithinWindow(*event) && onLeave)
+        onLeave();
+}
+
+void GridTable::keyPressEvent(QKeyEvent* event) {
+    if (IsEnterKey(*event)) {
+        event->accept();
+        if (onEnter)
+            onEnter();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+} // namespace r4mxt::ui

@@ -1,0 +1,71 @@
+#include "shell/catalogue.h"
+
+#include "shell/app_state.h"
+#include "shell/shell_texts.h"
+
+#if __has_include("editors/channels/grid_texts.h")
+#include "editors/channels/grid_texts.h"
+#define R4MXT_HAVE_GRID_TEXTS 1
+#endif
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace r4mxt::ui {
+namespace {
+
+std::vector<std::span<const TextEntry>> JoinTables() {
+    std::vector<std::span<const TextEntry>> tables{MainWindowTexts(), MessageTexts(), DialogTexts(),
+                                                   TransferMessageTexts()};
+#ifdef R4MXT_HAVE_GRID_TEXTS
+    tables.push_back(ChannelGridTexts());
+#endif
+    return tables;
+}
+
+const std::vector<std::span<const TextEntry>>& Tables() {
+    static const std::vector<std::span<const TextEntry>> tables = JoinTables();
+    return tables;
+}
+
+// Built once; the tables are constant for the whole run. A duplicate id keeps its first
+// entry (the completeness test reports duplicates).
+const std::unordered_map<std::string_view, const TextEntry*>& Index() {
+    static const auto index = [] {
+        std::unordered_map<std::string_view, const TextEntry*> map;
+        for (const auto& table : Tables())
+            for (const TextEntry& entry : table)
+                map.emplace(entry.id, &entry);
+        return map;
+    }();
+    return index;
+}
+
+} // namespace
+
+QString TextIn(std::string_view id, int languageIndex) {
+    const auto& index = Index();
+    const auto found = index.find(id);
+    if (found == index.end())
+        return QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()));
+    return QString::fromUtf8(languageIndex == 2 ? found->second->chinese : found->second->english);
+}
+
+QString Text(std::string_view id) {
+    return TextIn(id, State().LanguageIndex);
+}
+
+QStringList TextList(std::string_view id) {
+    return Text(id).split(QLatin1Char('\n'));
+}
+
+QString PlainText(std::string_view id) {
+    return Text(id).remove(QLatin1Char('&'));
+}
+
+std::span<const std::span<const TextEntry>> AllTextTables() {
+    return Tables();
+}
+
+} // namespace r4mxt::ui

@@ -1,0 +1,48 @@
+#include "shell/frm_password.h"
+
+#include "model/fixed_text.h"
+#include "shell/catalogue.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace r4mxt::ui {
+
+FrmPassWord::FrmPassWord(std::string& enteredPassword, QWidget* parent)
+    : QDialog(parent), enteredPassword_(enteredPassword), label1_(new QLabel(this)),
+      text1_(new QLineEdit(this)), commandOk_(new QPushButton(this)),
+      commandCancel_(new QPushButton(this)) {
+    setWindowTitle(Text("pwd.Caption"));
+    label1_->setText(Text("pwd.Label"));
+    commandOk_->setText(Text("btn.OK"));
+    commandCancel_->setText(Text("btn.Cancel"));
+    commandOk_->setDefault(true);
+    // The password is shown to nobody looking over the shoulder; one byte a character, as
+    // the radio keeps it.
+    text1_->setEchoMode(QLineEdit::Password);
+    text1_->setText(QString::fromLatin1(enteredPassword_));
+    label1_->setBuddy(text1_);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(label1_, 0, 0, Qt::AlignRight);
+    layout->addWidget(text1_, 0, 1);
+    layout->setHorizontalSpacing(8);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(commandOk_);
+    buttons->addWidget(commandCancel_);
+    layout->addLayout(buttons, 1, 0, 1, 2);
+
+    connect(commandOk_, &QPushButton::clicked, this, &FrmPassWord::takePassword);
+    connect(commandCancel_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void FrmPassWord::takePassword() {
+    enteredPassword_ = TrimNul(text1_->text().toLatin1().toStdString());
+    accept();
+}
+
+} // namespace r4mxt::ui

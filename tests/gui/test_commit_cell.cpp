@@ -1,0 +1,128 @@
+// The store step shared by the channel windows, without any window open.
+#include "editors/channels/commit_cell.h"
+#include "model/channels.h"
+#include "shell/app_state.h"
+#include "shell/prompts.h"
+#include "support/temp_home.h"
+
+#include <QTest>
+#include <memory>
+#include <vector>
+
+using namespace r4mxt;
+using namespace r4mxt::ui;
+
+namespace {
+
+class RecordingPrompter : public Prompter {
+  public:
+    std::vector<std::pair<QString, MsgIcon>> shown;
+    MsgAnswer message(QWidget*, const QString& text, MsgButtons, MsgIcon icon,
+                      const QString&) override {
+        shown.emplace_back(text, icon);
+        return MsgAnswer::Ok;
+    }
+    QString openFileName(QWidget*, const QString&) override { return {}; }
+    QString saveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    int runModal(QDialog&) override { return 0; }
+};
+
+std::string Rx(const ChannelRecord& channel) {
+    return channel.RxFreq.str();
+}
+
+} // namespace
+
+class TestCommitCell : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testing::TempHome> home_;
+    RecordingPrompter prompter_;
+
+  private slots:
+    void init() {
+        home_ = std::make_unique<testing::TempHome>();
+        qputenv("R4MXT_HOME", home_->str().c_str());
+        State() = ProgramState{};
+        State().ProgramDir = home_->str();
+        State().SetBand("400 - 480 MHz");
+        prompter_.shown.clear();
+        SetPrompter(&prompter_);
+        ChannelWindows().refreshEditDialog = nullptr;
+    }
+    void cleanup() {
+        SetPrompter(nullptr);
+        ChannelWindows().refreshEditDialog = nullptr;
+        home_.reset();
+    }
+
+    void receiveOnEmptyVfoRowCreatesTheVfo() {
+        StoreCell(State(), 1, 1, "450", nullptr);
+        const ChannelRecord& vfo = State().Side.VfoRecord;
+        QCOMPARE(vfo.InUse, 1);
+        QCOMPARE(vfo.Number, 0);
+        QCOMPARE(Rx(vfo), std::string("45000000"));
+        QCOMPARE(vfo.ScanAdd, 0);
+        QCOMPARE(State().Doc.ChannelCount, 0);
+    }
+
+    void clearingTheVfoReceiveKeepsTheVfo() {
+        SetVfo(State(), "450.00000");
+        const SideSettings before = State().Side;
+        StoreCell(State(), 1, 1, "", nullptr);
+        QVERIFY(State().Side == before);
+        StoreCell(State(), 1, 5, "Low", nullptr);
+        QCOMPARE(State().Side.VfoRecord.TxPower, 0);
+    }
+
+    void emptyRowTakesOnlyAReceiveFrequency() {
+        StoreCell(State(), 6, 5, "Low", nullptr);
+        StoreCell(State(), 6, 2, "450", nullptr);
+        StoreCell(State(), 6, 1, "", nullptr);
+        QCOMPARE(State().Doc.ChannelCount, 0);
+        StoreCell(State(), 6, 1, "450", nullptr);
+        QCOMPARE(FindChannel(State(), 5), 5);
+    }
+
+    // Channel 7 sits in slot 1 and channel 5 in slot 2: rows follow numbers, not slots.
+    void rowsAddressChannelsByNumber() {
+        AddChannel(State(), 7, "440.00000");
+        AddChannel(State(), 5, "450.00000");
+        StoreCell(State(), 6, 5, "Low", nullptr);
+        QCOMPARE(ChannelByNumber(State(), 5)->TxPower, 0);
+        QCOMPARE(ChannelByNumber(State(), 7)->TxPower, 1);
+
+        StoreCell(State(), 6, 1, "", nullptr);
+        QCOMPARE(FindChannel(State(), 5), -1);
+        QCOMPARE(State().Doc.ChannelCount, 1);
+        QCOMPARE(State().Doc.ChannelList[0].Number, 7);
+    }
+
+    void rowsOutsideTheGridAreIgnored() {
+        const Document before = State().Doc;
+        StoreCell(State(), 0, 1, "450", nullptr);
+        StoreCell(State(), 130, 1, "450", nullptr);
+        QVERIFY(State().Doc == before);
+        QCOMPARE(State().Side.VfoRecord.InUse, 0);
+    }
+
+    void commitShowsTheCorrectionAsAWarningAndRefreshesTheEditDialog() {
+        AddChannel(State(), 5, "450.00000");
+        int refreshed = 0;
+        ChannelWindows().refreshEditDialog = [&refreshed] { ++refreshed; };
+        CommitCell(6, 2, "510", false);
+        QCOMPARE(ChannelByNumber(State(), 5)->TxFreq.str(), std::string("48000000"));
+        QCOMPARE(prompter_.shown.size(), std::size_t(1));
+        QCOMPARE(prompter_.shown[0].first, QString("Frequency is out of range."));
+        QCOMPARE(prompter_.shown[0].second, MsgIcon::Warning);
+        QCOMPARE(refreshed, 1);
+
+        State().LanguageIndex = 2;
+        CommitCell(6, 1, "300", true);
+        QCOMPARE(Rx(*ChannelByNumber(State(), 5)), std::string("40000000"));
+        QCOMPARE(prompter_.shown.back().first, QString("频率超出范围。"));
+        QCOMPARE(refreshed, 2);
+    }
+};
+
+QTEST_MAIN(TestCommitCell)
+#include "test_commit_cell.moc"
