@@ -36,6 +36,12 @@ QMdiSubWindow* frmMain::ShowChildWindow(const QMetaObject& kind,
     const QSize wanted = child->size();
     QMdiSubWindow* window = mdiArea_->addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // The child window's own menu closes it with Ctrl+W on this platform, which would make
+    // Ctrl+W (write to radio) ambiguous and do nothing; Ctrl+F4 still closes the child.
+    if (QMenu* menu = window->systemMenu())
+        for (QAction* action : menu->actions())
+            if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+                action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
     const QMargins frame = window->contentsMargins();
     window->resize(
         wanted.grownBy(QMargins(0, 0, frame.left() + frame.right(), frame.top() + frame.bottom())));

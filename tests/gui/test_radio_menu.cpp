@@ -1,0 +1,147 @@
+// The radio commands of the main window as a dealer uses them: from the keyboard, through
+// the real serial layer, against the simulated radio on its own pseudo-terminal.
+#include "editors/channels/channel_grid.h"
+#include "model/channels.h"
+#include "model/image.h"
+#include "model/initial_values.h"
+#include "shell/app_startup.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "shell/scripted_prompter.h"
+#include "support/sim_radio.h"
+#include "support/temp_home.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+
+using namespace r4mxt;
+using namespace r4mxt::ui;
+
+namespace {
+
+// A radio programmed with channels 1, 2 and 45.
+std::vector<uint8_t> RadioMemory() {
+    ProgramState radio;
+    radio.SetBand("446 - 447 MHz");
+    SetInitialValues(radio);
+    radio.Doc.ChannelCount = 0;
+    AddChannel(radio, 1, "446.00625");
+    AddChannel(radio, 2, "446.01875");
+    AddChannel(radio, 45, "446.55000");
+    SetChannelField(radio, *ChannelByNumber(radio, 45), kRxToneItem, "D023N");
+    ClearImage(radio.Image);
+    PackImage(radio);
+    return {radio.Image.begin(), radio.Image.end()};
+}
+
+} // namespace
+
+class TestRadioMenu : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testing::TempHome> home_;
+    std::unique_ptr<testing::SimRadio> radio_;
+    std::unique_ptr<ScriptedPrompter> prompter_;
+    std::unique_ptr<frmMain> window_;
+
+    bool waitForTransferEnd() {
+        QDeadlineTimer deadline(20000);
+        while (window_->isTransferRunning() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return !window_->isTransferRunning();
+    }
+
+    void press(QKeySequence keys) {
+        QTest::keySequence(window_.get(), keys);
+        QCoreApplication::processEvents();
+    }
+
+  private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("r4mxt-tests"));
+        QCoreApplication::setApplicationName(QStringLiteral("test_radio_menu"));
+    }
+
+    void init() {
+        home_ = std::make_unique<testing::TempHome>();
+        radio_ = std::make_unique<testing::SimRadio>(home_->path(), RadioMemory());
+        QVERIFY(radio_->started());
+        // The simulated radio is a port the system does not list; it joins the list as COM901
+        // and is the stored port, as a dealer would have chosen it.
+        qputenv("R4MXT_EXTRA_PORTS", radio_->device().c_str());
+        qputenv("R4MXT_HOME", home_->str().c_str());
+        QFile setup(QString::fromStdString((*home_ / "language/mysetup.ini").string()));
+        QVERIFY(setup.open(QIODevice::WriteOnly));
+        setup.write("[language]\ncomPort=901\n");
+        setup.close();
+
+        QSettings().clear();
+        State() = ProgramState{};
+        Shell() = ShellState{};
+        RunStartup(QString::fromStdString(home_->str()), QStringLiteral("en_US"));
+        QCOMPARE(State().ComPort, int16_t(901));
+        prompter_ = std::make_unique<ScriptedPrompter>();
+        window_ = std::make_unique<frmMain>();
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+
+    void cleanup() {
+        window_.reset();
+        prompter_.reset();
+        radio_.reset();
+        home_.reset();
+        qunsetenv("R4MXT_EXTRA_PORTS");
+    }
+
+    void readFromTheMenuShowsTheRadiosChannels() {
+        prompter_->answers = {MsgAnswer::Ok};
+        press(QKeySequence(Qt::CTRL | Qt::Key_R));
+        QVERIFY(waitForTransferEnd());
+
+        QCOMPARE(prompter_->texts(), (QStringList{"Read data from radio.\r\nDo you wish continue?",
+                                                  "Read Data Completed."}));
+        FrmCommChInfo* grid = window_->channelGrid();
+        QVERIFY(grid);
+        QCOMPARE(grid->cellText(2, 1), QStringLiteral("446.00625"));
+        QCOMPARE(grid->cellText(3, 1), QStringLiteral("446.01875"));
+        QVERIFY2(grid->cellText(4, 1).isEmpty(), "channel 3 is not in the radio");
+        QCOMPARE(grid->cellText(46, 1), QStringLiteral("446.55000"));
+        QCOMPARE(grid->cellText(46, 3), QStringLiteral("D023N"));
+        QVERIFY(window_->windowTitle().endsWith(QStringLiteral("[File Name:new.dat]")));
+    }
+
+    void writeFromTheMenuSendsTheEditedDocument() {
+        FrmCommChInfo* grid = window_->channelGrid();
+        QVERIFY(grid);
+        // Channel 10 typed into its row of the grid.
+        grid->setCurrentCell(11, 1);
+        QTest::keyClick(grid->table(), Qt::Key_Return);
+        QVERIFY(grid->activeEditor());
+        QTest::keyClicks(grid->activeEditor(), "446.3");
+        QTest::keyClick(grid->activeEditor(), Qt::Key_Return);
+        QVERIFY(ChannelByNumber(State(), 10));
+
+        prompter_->answers = {MsgAnswer::Ok};
+        press(QKeySequence(Qt::CTRL | Qt::Key_W));
+        QVERIFY(QTest::qWaitFor([this] { return !prompter_->messages.empty(); }, 5000));
+        QVERIFY(waitForTransferEnd());
+        QCOMPARE(prompter_->texts(), (QStringList{"Write data to radio.\r\nDo you wish continue?",
+                                                  "Write Data Completed."}));
+
+        const std::vector<uint8_t> memory = radio_->stopAndReadMemory();
+        QCOMPARE(memory.size(), std::size_t(4096));
+        const int at = ChannelImageOffset(10); // 446.30000 MHz = 446300000 Hz
+        QCOMPARE(std::vector<uint8_t>(memory.begin() + at, memory.begin() + at + 4),
+                 (std::vector<uint8_t>{0x1A, 0x99, 0xFF, 0x60}));
+    }
+};
+
+QTEST_MAIN(TestRadioMenu)
+#include "test_radio_menu.moc"
