@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 
 namespace r4mxt::ui {
@@ -258,16 +259,30 @@ void frmMain::rebuildWindowList() {
 }
 
 void frmMain::cascade() {
-    // Each window keeps its size; only the positions step down and right.
+    // Each window keeps its size, unless it would reach past the client area (then it
+    // scrolls inside); the positions step down and right.
     const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 4;
+    const bool laidOut = mdiArea_->isVisible();
+    const QSize room = mdiArea_->viewport()->size();
     int offset = 0;
     for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
         if (window->isHidden() || window->isMinimized() || window->isMaximized())
             continue;
         window->move(offset, offset);
+        if (laidOut)
+            window->resize(window->size().boundedTo(room - QSize(offset, offset)));
         window->raise();
         offset += step;
     }
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    // The child windows opened before the client area had its size; fit them now.
+    QTimer::singleShot(0, this, &frmMain::cascade);
 }
 
 } // namespace r4mxt::ui

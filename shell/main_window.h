@@ -89,6 +89,7 @@ class frmMain : public QMainWindow {
   protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void buildMenus();
@@ -156,6 +157,7 @@ class frmMain : public QMainWindow {
     std::vector<std::pair<QAction*, const char*>> captions_;
     std::vector<std::pair<QAction*, const char*>> tips_;
     std::unique_ptr<RadioCommands> radio_;
+    bool shownOnce_ = false; // the first show fits the child windows into the client area
 };
 
 } // namespace r4mxt::ui

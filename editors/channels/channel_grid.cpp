@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
@@ -156,7 +157,41 @@ void FrmCommChInfo::Impl::Label() {
     moreButton->setText(Text("grid.more"));
     closeButton->setText(Text("btn.Close"));
     FillLists();
+    FitColumns();
     UpdateCaption();
+}
+
+// The column widths are given in twips for the small system font they were made for; with
+// the font of this desktop (and Chinese texts) a column is widened until its heading, a
+// frequency and every entry of its list can be read, and the window opens showing them all.
+void FrmCommChInfo::Impl::FitColumns() {
+    constexpr int kPadding = 12;
+    constexpr int kListArrow = 24;
+    const QFontMetrics cells(table->font());
+    const QFontMetrics headings(table->horizontalHeader()->font());
+    int total = 0;
+    for (int column = 0; column < kColumnCount; ++column) {
+        if (table->isColumnHidden(column))
+            continue;
+        int width = TwipsToPixels(kColumnTwips[static_cast<std::size_t>(column)], q);
+        if (const QTableWidgetItem* heading = table->horizontalHeaderItem(column))
+            width = std::max(width, headings.horizontalAdvance(heading->text()) + kPadding);
+        if (column == 1 || column == 2)
+            width =
+                std::max(width, cells.horizontalAdvance(QStringLiteral("000.00000")) + kPadding);
+        if (const ListEditor* list = valueLists[static_cast<std::size_t>(column)]) {
+            for (int i = 0; i < list->count(); ++i)
+                width = std::max(width, cells.horizontalAdvance(list->itemText(i)) + kPadding +
+                                            kListArrow);
+        }
+        table->setColumnWidth(column, width);
+        total += width;
+    }
+    const QMargins margins = q->layout() ? q->layout()->contentsMargins() : QMargins();
+    const int wanted = total + table->verticalScrollBar()->sizeHint().width() +
+                       2 * table->frameWidth() + margins.left() + margins.right();
+    if (q->width() < wanted)
+        q->resize(wanted, q->height());
 }
 
 void FrmCommChInfo::Impl::FillLists() {

@@ -44,6 +44,7 @@ struct FrmCommChInfo::Impl {
     void Build();
     void Label();
     void FillLists();
+    void FitColumns();
     QTableWidgetItem* Item(int row, int column) const;
     QString CellText(int row, int column) const;
     void SetCell(int row, int column, const QString& text);

@@ -113,8 +113,19 @@ class TestChannelGrid : public QObject {
         QCOMPARE(table->rowCount(), 129);
         QCOMPARE(table->columnCount(), 11);
         QCOMPARE(table->horizontalHeader()->height(), TwipsToPixels(500, grid_.get()));
-        QCOMPARE(table->columnWidth(0), TwipsToPixels(500, grid_.get()));
-        QCOMPARE(table->columnWidth(3), TwipsToPixels(1500, grid_.get()));
+        // Columns are as wide as given in twips, wider where the desktop font needs it to show
+        // the heading and a full frequency.
+        const int twips[] = {500, 1000, 1000, 1500, 1500, 1000, 1000, 0, 0, 1000, 1000};
+        const QFontMetrics headings(table->horizontalHeader()->font());
+        for (int column = 0; column < 11; ++column) {
+            if (twips[column] == 0)
+                continue;
+            QVERIFY(table->columnWidth(column) >= TwipsToPixels(twips[column], grid_.get()));
+            QVERIFY(table->columnWidth(column) >
+                    headings.horizontalAdvance(table->horizontalHeaderItem(column)->text()));
+        }
+        QVERIFY(table->columnWidth(1) >
+                QFontMetrics(table->font()).horizontalAdvance(QString("446.00625")));
         QVERIFY(table->isColumnHidden(7) && table->isColumnHidden(8));
         QCOMPARE(header(2), QString("TX FreQuency"));
         QCOMPARE(grid_->cellText(1, 0), QString("VFO"));
