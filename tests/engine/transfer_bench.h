@@ -3,6 +3,7 @@
 // the fake radio, and dialogs that answer from a script and log what the user would have seen.
 #include "fake_radio.h"
 #include "link/engine/radio_operations.h"
+#include "support/scripted_dialogs.h"
 
 #include <deque>
 #include <functional>
@@ -29,38 +30,6 @@ class FakeHost : public link::LinkHost {
     int timerMilliseconds = 0;
     std::deque<link::Frame> outbox;
     std::vector<link::Frame> sent;
-};
-
-class ScriptedDialogs : public link::TransferDialogs {
-  public:
-    bool confirmRead() override;
-    bool confirmWrite() override;
-    bool askRetry() override;
-    void askPassword(std::string& enteredPassword) override;
-    void showCannotOpenPort(const std::string& reason) override;
-    void showNoChannelToWrite() override { log.push_back("noChannel"); }
-    void showLinkFailure() override { log.push_back("linkFailure"); }
-    void showModelWrong(const std::string& pcModel, const std::string& radioModel) override;
-    void showBandDifferent() override { log.push_back("bandDifferent"); }
-    void showPasswordFailure() override { log.push_back("passwordFailure"); }
-    void showCompleted(link::CommOperation operation) override;
-    void portLost(const std::string& reason) override { log.push_back("portLost:" + reason); }
-    void openProgress(link::CommOperation operation) override;
-    void showProgress(int percent) override { progress.push_back(percent); }
-    void closeProgress() override { log.push_back("closeProgress"); }
-
-    bool Saw(const std::string& entry) const;
-    int CountOf(const std::string& entry) const;
-
-    bool confirmAnswer = true;
-    std::deque<bool> retryAnswers;            // Cancel once they run out
-    std::optional<std::string> typedPassword; // nullopt: the user presses Cancel
-    // Run while the question is up, e.g. the cable is pulled.
-    std::function<void()> duringConfirm;
-    std::function<void()> duringRetryQuestion;
-    std::function<void()> duringPassword;
-    std::vector<std::string> log;
-    std::vector<int> progress;
 };
 
 struct Bench {

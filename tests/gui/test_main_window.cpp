@@ -1,5 +1,6 @@
 // The main window's document commands, category tree, status bar and exit sequence.
 #include "editors/channels/channel_grid.h"
+#include "fresh_program.h"
 #include "model/channels.h"
 #include "model/datafile.h"
 #include "shell/app_startup.h"
@@ -48,20 +49,9 @@ class TestMainWindow : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("r4mxt-tests"));
-        QCoreApplication::setApplicationName(QStringLiteral("test_main_window"));
-    }
+    void initTestCase() { UseTestSettings("test_main_window"); }
 
-    void init() {
-        home_ = std::make_unique<testing::TempHome>();
-        qputenv("R4MXT_HOME", home_->str().c_str());
-        QSettings().clear();
-        State() = ProgramState{};
-        Shell() = ShellState{};
-        RunStartup(QString::fromStdString(home_->str()), QStringLiteral("en_US"));
-    }
+    void init() { home_ = StartFreshProgram("en_US"); }
 
     void cleanup() { home_.reset(); }
 

@@ -1,6 +1,7 @@
 // The language switch: the dialog changes the language, the main window follows when it is
 // activated again and reopens only the channel grid.
 #include "editors/channels/channel_grid.h"
+#include "fresh_program.h"
 #include "shell/app_startup.h"
 #include "shell/app_state.h"
 #include "shell/catalogue.h"
@@ -59,20 +60,9 @@ class TestMainWindowLanguage : public QObject {
     std::unique_ptr<testing::TempHome> home_;
 
   private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("r4mxt-tests"));
-        QCoreApplication::setApplicationName(QStringLiteral("test_main_window_language"));
-    }
+    void initTestCase() { UseTestSettings("test_main_window_language"); }
 
-    void init() {
-        home_ = std::make_unique<testing::TempHome>();
-        qputenv("R4MXT_HOME", home_->str().c_str());
-        QSettings().clear();
-        State() = ProgramState{};
-        Shell() = ShellState{};
-        RunStartup(QString::fromStdString(home_->str()), QStringLiteral("zh_CN"));
-    }
+    void init() { home_ = StartFreshProgram("zh_CN"); }
 
     void cleanup() { home_.reset(); }
 

@@ -1,5 +1,6 @@
 // The read and write commands of the main window against a radio on a scripted line.
 #include "editors/channels/channel_grid.h"
+#include "fresh_program.h"
 #include "model/channels.h"
 #include "model/datafile.h"
 #include "model/image.h"
@@ -104,19 +105,10 @@ class TestMainWindowRadio : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("r4mxt-tests"));
-        QCoreApplication::setApplicationName(QStringLiteral("test_main_window_radio"));
-    }
+    void initTestCase() { UseTestSettings("test_main_window_radio"); }
 
     void init() {
-        home_ = std::make_unique<testing::TempHome>();
-        qputenv("R4MXT_HOME", home_->str().c_str());
-        QSettings().clear();
-        State() = ProgramState{};
-        Shell() = ShellState{};
-        RunStartup(QString::fromStdString(home_->str()), QStringLiteral("en_US"));
+        home_ = StartFreshProgram("en_US");
         prompter_ = std::make_unique<ScriptedPrompter>();
         auto line = std::make_unique<ScriptedRadioLine>();
         line_ = line.get();

@@ -1,9 +1,9 @@
 // The radio commands of the main window as a dealer uses them: from the keyboard, through
 // the real serial layer, against the simulated radio on its own pseudo-terminal.
 #include "editors/channels/channel_grid.h"
+#include "fresh_program.h"
 #include "model/channels.h"
 #include "model/image.h"
-#include "model/initial_values.h"
 #include "shell/app_startup.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -21,25 +21,6 @@
 
 using namespace r4mxt;
 using namespace r4mxt::ui;
-
-namespace {
-
-// A radio programmed with channels 1, 2 and 45.
-std::vector<uint8_t> RadioMemory() {
-    ProgramState radio;
-    radio.SetBand("446 - 447 MHz");
-    SetInitialValues(radio);
-    radio.Doc.ChannelCount = 0;
-    AddChannel(radio, 1, "446.00625");
-    AddChannel(radio, 2, "446.01875");
-    AddChannel(radio, 45, "446.55000");
-    SetChannelField(radio, *ChannelByNumber(radio, 45), kRxToneItem, "D023N");
-    ClearImage(radio.Image);
-    PackImage(radio);
-    return {radio.Image.begin(), radio.Image.end()};
-}
-
-} // namespace
 
 class TestRadioMenu : public QObject {
     Q_OBJECT
@@ -61,15 +42,12 @@ class TestRadioMenu : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("r4mxt-tests"));
-        QCoreApplication::setApplicationName(QStringLiteral("test_radio_menu"));
-    }
+    void initTestCase() { UseTestSettings("test_radio_menu"); }
 
     void init() {
         home_ = std::make_unique<testing::TempHome>();
-        radio_ = std::make_unique<testing::SimRadio>(home_->path(), RadioMemory());
+        radio_ =
+            std::make_unique<testing::SimRadio>(home_->path(), testing::ProgrammedRadioMemory());
         QVERIFY(radio_->started());
         // The simulated radio is a port the system does not list; it joins the list as COM901
         // and is the stored port, as a dealer would have chosen it.

@@ -1,8 +1,8 @@
 #pragma once
 // A program state, a simulated radio on its own pseudo-terminal, and a transfer between them
 // through the real serial layer and engine.
-#include "scripted_dialogs.h"
 #include "support/recording_link.h"
+#include "support/scripted_dialogs.h"
 #include "support/sim_radio.h"
 #include "support/temp_home.h"
 
@@ -14,11 +14,6 @@
 #include <memory>
 
 namespace r4mxt::testing {
-
-// The memory of a programmed radio: three channels, a VFO, a message, a radio information
-// block with a serial number, no password, and a pattern in every byte this program never
-// writes, so that a stray write shows.
-std::vector<uint8_t> ProgrammedRadioMemory();
 
 class RadioFixture : public ::testing::Test {
   protected:
@@ -36,6 +31,8 @@ class RadioFixture : public ::testing::Test {
     }
 
     // The frames of the last run that start with `first`.
+    // The last percentage the progress window showed (0 when it showed none).
+    int LastPercent() const { return dialogs.progress.empty() ? 0 : dialogs.progress.back(); }
     std::vector<RecordingLink::Sent> Frames(uint8_t first) const {
         return recorder_ ? recorder_->framesStartingWith(first)
                          : std::vector<RecordingLink::Sent>{};

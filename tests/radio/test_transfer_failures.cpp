@@ -4,19 +4,27 @@
 #include "model/channels.h"
 #include "model/image.h"
 
+#include <algorithm>
 #include <chrono>
 
 using namespace r4mxt;
 using namespace r4mxt::testing;
 using namespace std::chrono;
 
-using TransferFailures = RadioFixture;
+class TransferFailures : public RadioFixture {
+  protected:
+    int PortLostMessages() const {
+        return static_cast<int>(
+            std::count_if(dialogs.log.begin(), dialogs.log.end(),
+                          [](const std::string& e) { return e.starts_with("portLost:"); }));
+    }
+};
 
 TEST_F(TransferFailures, RadioOfAnotherModelIsNeitherReadNorWritten) {
     StartRadio({"--model", "R4MXZ"});
     const Document before = state.Doc;
     EXPECT_FALSE(Read());
-    EXPECT_EQ(dialogs.count("model wrong: R4MXT/R4MXZ"), 1);
+    EXPECT_EQ(dialogs.CountOf("modelWrong:R4MXT/R4MXZ"), 1);
     EXPECT_EQ(state.Doc, before);
     EXPECT_FALSE(Write());
     EXPECT_TRUE(Frames('W').empty());
@@ -26,7 +34,7 @@ TEST_F(TransferFailures, RadioOfAnotherModelIsNeitherReadNorWritten) {
 TEST_F(TransferFailures, WriteToRadioOfAnotherBandIsRefusedBeforeAnyBlock) {
     StartRadio({"--band", "2"});
     EXPECT_FALSE(Write());
-    EXPECT_EQ(dialogs.count("band different"), 1);
+    EXPECT_EQ(dialogs.CountOf("bandDifferent"), 1);
     EXPECT_TRUE(Frames('W').empty());
     EXPECT_EQ(radio->stopAndReadMemory(), memory);
 }
@@ -43,17 +51,17 @@ TEST_F(TransferFailures, SilentRadioGetsThreeHandshakesThenTheQuestion) {
         const auto gap = duration_cast<milliseconds>(handshakes[i].at - handshakes[i - 1].at);
         EXPECT_GE(gap.count(), 290) << "handshakes wait 300 ms for an answer";
     }
-    EXPECT_EQ(dialogs.count("retry?"), 2);
-    EXPECT_EQ(dialogs.lastPercent, 0);
+    EXPECT_EQ(dialogs.CountOf("askRetry"), 2);
+    EXPECT_EQ(LastPercent(), 0);
     EXPECT_EQ(state.Doc, before);
 }
 
 TEST_F(TransferFailures, RadioThatDoesNotAcknowledgeTheEndStillCompletes) {
     StartRadio({"--no-end-ack"});
     EXPECT_TRUE(Read());
-    EXPECT_EQ(dialogs.count("read completed"), 1);
+    EXPECT_EQ(dialogs.CountOf("completed:1"), 1);
     EXPECT_TRUE(Write());
-    EXPECT_EQ(dialogs.count("write completed"), 1);
+    EXPECT_EQ(dialogs.CountOf("completed:2"), 1);
 }
 
 TEST_F(TransferFailures, HangUpInTheMiddleEndsTheTransfer) {
@@ -61,8 +69,8 @@ TEST_F(TransferFailures, HangUpInTheMiddleEndsTheTransfer) {
     const Document before = state.Doc;
     EXPECT_FALSE(Read());
     EXPECT_TRUE(ended);
-    EXPECT_EQ(dialogs.count("read completed"), 0);
-    EXPECT_GE(dialogs.count("port lost") + dialogs.count("retry?"), 1)
+    EXPECT_EQ(dialogs.CountOf("completed:1"), 0);
+    EXPECT_GE(PortLostMessages() + dialogs.CountOf("askRetry"), 1)
         << "the user is told the radio went away";
     EXPECT_EQ(state.Doc, before);
 }
@@ -71,7 +79,7 @@ TEST_F(TransferFailures, BlockForAnotherAddressIsIgnoredAndTheRetryStartsOver) {
     StartRadio({"--wrong-address", "5"});
     dialogs.retryAnswers = {true};
     ASSERT_TRUE(Read());
-    EXPECT_EQ(dialogs.count("retry?"), 1);
+    EXPECT_EQ(dialogs.CountOf("askRetry"), 1);
     EXPECT_EQ(Frames('P').size(), 2u) << "the retry starts again from the handshake";
     EXPECT_EQ(std::vector<uint8_t>(state.Image.begin(), state.Image.end()), memory);
 }
@@ -87,6 +95,6 @@ TEST_F(TransferFailures, WriteOfADocumentWithoutChannelsOpensNoPort) {
     StartRadio();
     state.Doc.ChannelCount = 0;
     EXPECT_FALSE(Write());
-    EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"no channel"}));
+    EXPECT_EQ(dialogs.log, (std::vector<std::string>{"noChannel"}));
     EXPECT_TRUE(Frames('P').empty());
 }

@@ -31,8 +31,8 @@ TEST_F(Transfers, ReadGivesTheRadioImageByteForByteAndRebuildsTheDocument) {
     EXPECT_EQ(state.Side.VfoRecord.RxFreq.str(), "44625000");
     EXPECT_EQ(state.DocumentPath, "new.dat");
     EXPECT_TRUE(state.DocumentIsUntitled);
-    EXPECT_EQ(dialogs.count("read completed"), 1);
-    EXPECT_EQ(dialogs.lastPercent, 98) << "the last block of a read shows 98%";
+    EXPECT_EQ(dialogs.CountOf("completed:1"), 1);
+    EXPECT_EQ(LastPercent(), 98) << "the last block of a read shows 98%";
 }
 
 TEST_F(Transfers, WriteSendsTheProgrammingRangeWithTheRadiosIdentity) {
@@ -48,8 +48,8 @@ TEST_F(Transfers, WriteSendsTheProgrammingRangeWithTheRadiosIdentity) {
                             [](const auto& b) { return b.frame.size() == 20; }));
     EXPECT_EQ(blocks.back().frame[1], 0x0A);
     EXPECT_EQ(blocks.back().frame[2], 0x50);
-    EXPECT_EQ(dialogs.count("write completed"), 1);
-    EXPECT_EQ(dialogs.lastPercent, 99) << "the last block of a write shows 99%";
+    EXPECT_EQ(dialogs.CountOf("completed:2"), 1);
+    EXPECT_EQ(LastPercent(), 99) << "the last block of a write shows 99%";
 
     const Bytes after = radio->stopAndReadMemory();
     ASSERT_EQ(after.size(), 4096u);
@@ -77,14 +77,14 @@ TEST_F(Transfers, ReadFromRadioOfAnotherBandGoesOnAndTakesItsData) {
     StartRadio({"--band", "2"});
     ASSERT_TRUE(Read());
     EXPECT_EQ(FillChannelNumberList(state), (std::vector<int>{1, 2, 45}));
-    EXPECT_EQ(dialogs.count("band different"), 0);
+    EXPECT_EQ(dialogs.CountOf("bandDifferent"), 0);
 }
 
 struct PasswordCase {
     const char* name;
     const char* radioPassword; // "" for none
     const char* entered;       // before the transfer
-    std::vector<std::string> typedAtPrompt;
+    const char* typedAtPrompt; // nullptr: the prompt is cancelled
     bool succeeds;
     int prompts;
 };
@@ -98,33 +98,34 @@ TEST_P(Passwords, ReadGoesOnOnlyWithTheRadiosPassword) {
         options << "--password" << c.radioPassword;
     StartRadio(options);
     enteredPassword_ = c.entered;
-    dialogs.passwordAnswers.assign(c.typedAtPrompt.begin(), c.typedAtPrompt.end());
+    if (c.typedAtPrompt)
+        dialogs.typedPassword = c.typedAtPrompt;
     const Document before = state.Doc;
 
     EXPECT_EQ(Read(), c.succeeds);
-    EXPECT_EQ(dialogs.count("password?"), c.prompts);
+    EXPECT_EQ(dialogs.CountOf("askPassword"), c.prompts);
     if (c.succeeds) {
         EXPECT_EQ(FillChannelNumberList(state), (std::vector<int>{1, 2, 45}));
     } else {
-        EXPECT_EQ(dialogs.count("password failure"), 1);
+        EXPECT_EQ(dialogs.CountOf("passwordFailure"), 1);
         EXPECT_EQ(state.Doc, before) << "a refused read leaves the document as it was";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     RadioPassword, Passwords,
-    ::testing::Values(PasswordCase{"NoPassword", "", "", {}, true, 0},
-                      PasswordCase{"EnteredBefore", "7Q", "7Q", {}, true, 0},
-                      PasswordCase{"EnteredAtThePrompt", "7Q", "", {"7Q"}, true, 1},
-                      PasswordCase{"Wrong", "7Q", "7q", {"XX"}, false, 1},
-                      PasswordCase{"OneCharacterTooMany", "7Q", "7Q1", {}, false, 1},
-                      PasswordCase{"PromptCancelled", "7Q", "", {}, false, 1}),
+    ::testing::Values(PasswordCase{"NoPassword", "", "", nullptr, true, 0},
+                      PasswordCase{"EnteredBefore", "7Q", "7Q", nullptr, true, 0},
+                      PasswordCase{"EnteredAtThePrompt", "7Q", "", "7Q", true, 1},
+                      PasswordCase{"Wrong", "7Q", "7q", "XX", false, 1},
+                      PasswordCase{"OneCharacterTooMany", "7Q", "7Q1", nullptr, false, 1},
+                      PasswordCase{"PromptCancelled", "7Q", "", nullptr, false, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Transfers, PasswordEnteredAtThePromptServesLaterTransfers) {
     StartRadio({"--password", "AB12"});
-    dialogs.passwordAnswers = {"AB12"};
+    dialogs.typedPassword = "AB12";
     ASSERT_TRUE(Read());
     ASSERT_TRUE(Write());
-    EXPECT_EQ(dialogs.count("password?"), 1);
+    EXPECT_EQ(dialogs.CountOf("askPassword"), 1);
 }

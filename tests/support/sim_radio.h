@@ -11,6 +11,11 @@
 
 namespace r4mxt::testing {
 
+// The memory of a programmed radio: channels 1, 2 and 45 (45 with the decode tone D023N), a
+// VFO, a message, a radio information block with a serial number, no password, and a pattern
+// in every byte this program never writes, so that a stray write shows.
+std::vector<uint8_t> ProgrammedRadioMemory();
+
 class SimRadio {
   public:
     // `workDir` receives the start image and the saved memory. Unless `paced`, replies are
