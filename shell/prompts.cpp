@@ -1,6 +1,7 @@
 #include "shell/prompts.h"
 
 #include "shell/catalogue.h"
+#include "shell/fit_title.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -50,6 +51,7 @@ MsgAnswer WidgetPrompter::message(QWidget* parent, const QString& text, MsgButto
         cancel = box.addButton(Text("btn.Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(ok ? ok : yes);
     box.setEscapeButton(cancel ? cancel : ok);
+    FitTitle(box);
     box.exec();
     const auto* clicked = box.clickedButton();
     if (clicked && clicked == yes)
@@ -71,6 +73,7 @@ QString WidgetPrompter::saveFileName(QWidget* parent, const QString& proposed,
 }
 
 int WidgetPrompter::runModal(QDialog& dialog) {
+    FitTitle(dialog);
     return dialog.exec();
 }
 

@@ -3,6 +3,7 @@
 #include "link/engine/link_messages.h"
 #include "shell/app_state.h"
 #include "shell/catalogue.h"
+#include "shell/fit_title.h"
 #include "shell/frm_password.h"
 #include "shell/frm_progress.h"
 #include "shell/prompts.h"
@@ -117,6 +118,7 @@ void ShellTransferDialogs::openProgress(link::CommOperation operation) {
     progress_->setAttribute(Qt::WA_DeleteOnClose);
     // Nothing else may be used while the radio is being read or written.
     progress_->setWindowModality(Qt::ApplicationModal);
+    FitTitle(*progress_);
     progress_->show();
 }
 

@@ -11,6 +11,7 @@
 #include "support/sim_radio.h"
 #include "support/temp_home.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QSettings>
@@ -36,8 +37,11 @@ class TestRadioMenu : public QObject {
         return !window_->isTransferRunning();
     }
 
+    // Keys go where the user's typing goes: the widget that has the focus (the grid).
     void press(QKeySequence keys) {
-        QTest::keySequence(window_.get(), keys);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keySequence(focus, keys);
         QCoreApplication::processEvents();
     }
 

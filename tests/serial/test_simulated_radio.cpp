@@ -3,7 +3,9 @@
 #include "tools/radiosim/start_memory.h"
 #include "tools/radiosim/wire_pacer.h"
 
+#include "model/datafile.h"
 #include "model/file_io.h"
+#include "model/initial_values.h"
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -260,6 +262,29 @@ TEST(StartMemory, ImageFileWithThePasswordLaidOverIt) {
 
     ASSERT_TRUE(r4mxt::WriteFileAtomically(options.imageFile, Bytes(4095, 0x33)));
     EXPECT_THROW(LoadStartMemory(options), std::runtime_error);
+}
+
+TEST(StartMemory, NewRadioAndDataFileCarryTheRadiosIdentity) {
+    r4mxt::testing::TempHome home;
+    SimOptions options;
+    options.identity.band = 2;
+    const Memory fresh = LoadStartMemory(options);
+    EXPECT_EQ(Bytes(fresh.begin() + 0xA50, fresh.begin() + 0xA5E),
+              (Bytes{'P', 'R', '4', 'M', 'X', 'T', 2, 'V', '1', '.', '0', '0', 0, 0}));
+    EXPECT_EQ(fresh[0x000], 0xFF);
+
+    // A data file packed as a write sends it: the band byte is the document's.
+    r4mxt::ProgramState state;
+    state.ProgramDir = home.str();
+    r4mxt::NewDocument(state);
+    state.DocumentPath = (home / "doc.dat").string();
+    ASSERT_FALSE(r4mxt::SaveDataFile(state).has_value());
+    options.dataFile = state.DocumentPath;
+    const Memory packed = LoadStartMemory(options);
+    EXPECT_EQ(packed[0xA50], 'P');
+    EXPECT_EQ(packed[0xA56], 3);
+    EXPECT_EQ(packed[0xA57], 'V');
+    EXPECT_NE(packed[0x010], 0xFF) << "channel 1 of the template";
 }
 
 TEST(SimOptions, ReadsFlagsAndRefusesBadOnes) {

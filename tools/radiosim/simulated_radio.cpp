@@ -137,14 +137,18 @@ void SimulatedRadio::misbehave(RadioAction& action) {
         action.reply.insert(action.reply.begin(), kNoise.begin(), kNoise.end());
 }
 
-Bytes SimulatedRadio::identityReply() const {
+Bytes IdentityReply(const RadioIdentity& identity) {
     Bytes reply{'P'};
-    std::string model = identity_.model.substr(0, 5);
+    std::string model = identity.model.substr(0, 5);
     model.resize(5, ' ');
     reply.insert(reply.end(), model.begin(), model.end());
-    reply.push_back(identity_.band);
+    reply.push_back(identity.band);
     reply.insert(reply.end(), kIdentityTail.begin(), kIdentityTail.end());
     return reply;
+}
+
+Bytes SimulatedRadio::identityReply() const {
+    return IdentityReply(identity_);
 }
 
 Bytes SimulatedRadio::readBlock(const Bytes& frame) {

@@ -45,6 +45,10 @@ struct RadioAction {
 // Sets the programming password (up to 4 characters) into the password block of a memory.
 void SetPassword(Memory& memory, const std::string& password);
 
+// The 14 bytes the radio answers an identity request with: 'P', the model, the band, the
+// firmware mark.
+Bytes IdentityReply(const RadioIdentity& identity);
+
 class SimulatedRadio {
   public:
     SimulatedRadio(const RadioIdentity& identity, const Misbehaviour& misbehaviour,

@@ -10,6 +10,19 @@
 
 namespace r4mxt::radiosim {
 
+namespace {
+
+// A programmed radio keeps its identity at 0x0A50 (a write sends it back there, with the band
+// byte of the document written); a new radio has it from the factory.
+void PutIdentity(Memory& memory, const RadioIdentity& identity, bool withBand) {
+    const Bytes reply = IdentityReply(identity);
+    for (std::size_t i = 0; i < reply.size(); ++i)
+        if (withBand || image::kIdentity + static_cast<int>(i) != image::kIdentityBand)
+            memory[image::kIdentity + i] = reply[i];
+}
+
+} // namespace
+
 Memory LoadStartMemory(const SimOptions& options) {
     Memory memory;
     memory.fill(0xFF);
@@ -27,6 +40,9 @@ Memory LoadStartMemory(const SimOptions& options) {
         ClearImage(state.Image);
         PackImage(state);
         memory = state.Image;
+        PutIdentity(memory, options.identity, false);
+    } else {
+        PutIdentity(memory, options.identity, true);
     }
     if (options.password)
         SetPassword(memory, *options.password);

@@ -7,7 +7,8 @@
 
 namespace r4mxt::radiosim {
 
-// From --image or --data (all 0xFF without either), then the --password. Throws
+// From --image (as it is) or --data (packed, with the radio's identity), else a new radio:
+// all 0xFF but its identity block. Then the --password. Throws
 // std::runtime_error with a message for the user.
 Memory LoadStartMemory(const SimOptions& options);
 // Written whole or not at all.
