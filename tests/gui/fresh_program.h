@@ -4,9 +4,11 @@
 // the start-up run in the locale given.
 #include "shell/app_startup.h"
 #include "shell/app_state.h"
+#include "shell/main_window.h"
 #include "support/temp_home.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QSettings>
 #include <QStandardPaths>
 #include <memory>
@@ -28,6 +30,14 @@ inline std::unique_ptr<testing::TempHome> StartFreshProgram(const char* localeNa
     Shell() = ShellState{};
     RunStartup(QString::fromStdString(home->str()), QString::fromLatin1(localeName));
     return home;
+}
+
+// Lets the window run until its transfer has ended (at most 20 s); false if it had not.
+inline bool WaitForTransferEnd(const frmMain& window) {
+    QDeadlineTimer deadline(20000);
+    while (window.isTransferRunning() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return !window.isTransferRunning();
 }
 
 } // namespace r4mxt::ui

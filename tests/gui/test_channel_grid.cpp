@@ -4,6 +4,7 @@
 #include "model/channels.h"
 #include "shell/app_state.h"
 #include "shell/prompts.h"
+#include "shell/scripted_prompter.h"
 #include "shell/twips.h"
 #include "support/temp_home.h"
 
@@ -26,19 +27,6 @@ using namespace r4mxt::ui;
 
 namespace {
 
-class RecordingPrompter : public Prompter {
-  public:
-    std::vector<std::pair<QString, MsgIcon>> shown;
-    MsgAnswer message(QWidget*, const QString& text, MsgButtons, MsgIcon icon,
-                      const QString&) override {
-        shown.emplace_back(text, icon);
-        return MsgAnswer::Ok;
-    }
-    QString openFileName(QWidget*, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    int runModal(QDialog&) override { return 0; }
-};
-
 const ChannelRecord& Channel(int number) {
     const ChannelRecord* channel = ChannelByNumber(State(), number);
     if (!channel)
@@ -51,7 +39,7 @@ const ChannelRecord& Channel(int number) {
 class TestChannelGrid : public QObject {
     Q_OBJECT
     std::unique_ptr<testing::TempHome> home_;
-    RecordingPrompter prompter_;
+    ScriptedPrompter prompter_;
     std::unique_ptr<FrmCommChInfo> grid_;
 
     void openGrid() {
@@ -95,7 +83,7 @@ class TestChannelGrid : public QObject {
         State() = ProgramState{};
         State().ProgramDir = home_->str();
         State().SetBand("400 - 480 MHz");
-        prompter_.shown.clear();
+        prompter_.messages.clear();
         SetPrompter(&prompter_);
         ChannelWindows().refreshEditDialog = nullptr;
     }
@@ -146,7 +134,7 @@ class TestChannelGrid : public QObject {
         QCOMPARE(channel.TxPower, 1);
         QCOMPARE(channel.Spacing, 1);
         QCOMPARE(channel.ScanAdd, 1);
-        QVERIFY(prompter_.shown.empty());
+        QVERIFY(prompter_.messages.empty());
         const QStringList row{grid_->cellText(6, 1), grid_->cellText(6, 2), grid_->cellText(6, 3),
                               grid_->cellText(6, 4), grid_->cellText(6, 5), grid_->cellText(6, 6),
                               grid_->cellText(6, 9)};
@@ -186,10 +174,10 @@ class TestChannelGrid : public QObject {
         const ChannelRecord& channel = Channel(5);
         const std::string stored = column == 1 ? channel.RxFreq.str() : channel.TxFreq.str();
         QCOMPARE(QString::fromStdString(stored), QString(shown).remove('.'));
-        QCOMPARE(prompter_.shown.size(), std::size_t(warned ? 1 : 0));
+        QCOMPARE(prompter_.messages.size(), std::size_t(warned ? 1 : 0));
         if (warned) {
-            QCOMPARE(prompter_.shown[0].first, QString("Frequency is out of range."));
-            QCOMPARE(prompter_.shown[0].second, MsgIcon::Warning);
+            QCOMPARE(prompter_.messages[0].text, QString("Frequency is out of range."));
+            QCOMPARE(prompter_.messages[0].icon, MsgIcon::Warning);
         }
     }
 
@@ -402,8 +390,8 @@ class TestChannelGrid : public QObject {
         QTest::keyClicks(editor, "460");
         QTest::keyClick(editor, Qt::Key_Return);
         QCOMPARE(Channel(5).RxFreq.str(), std::string("46000000"));
-        QCOMPARE(prompter_.shown.size(), std::size_t(1));
-        QVERIFY(prompter_.shown[0].first.startsWith("frmCommChInfo_"));
+        QCOMPARE(prompter_.messages.size(), std::size_t(1));
+        QVERIFY(prompter_.messages[0].text.startsWith("frmCommChInfo_"));
     }
 
     void channelCommandsFollowActivation() {

@@ -3,6 +3,7 @@
 #include "model/channels.h"
 #include "shell/app_state.h"
 #include "shell/prompts.h"
+#include "shell/scripted_prompter.h"
 #include "support/temp_home.h"
 
 #include <QTest>
@@ -14,19 +15,6 @@ using namespace r4mxt::ui;
 
 namespace {
 
-class RecordingPrompter : public Prompter {
-  public:
-    std::vector<std::pair<QString, MsgIcon>> shown;
-    MsgAnswer message(QWidget*, const QString& text, MsgButtons, MsgIcon icon,
-                      const QString&) override {
-        shown.emplace_back(text, icon);
-        return MsgAnswer::Ok;
-    }
-    QString openFileName(QWidget*, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    int runModal(QDialog&) override { return 0; }
-};
-
 std::string Rx(const ChannelRecord& channel) {
     return channel.RxFreq.str();
 }
@@ -36,7 +24,7 @@ std::string Rx(const ChannelRecord& channel) {
 class TestCommitCell : public QObject {
     Q_OBJECT
     std::unique_ptr<testing::TempHome> home_;
-    RecordingPrompter prompter_;
+    ScriptedPrompter prompter_;
 
   private slots:
     void init() {
@@ -45,7 +33,7 @@ class TestCommitCell : public QObject {
         State() = ProgramState{};
         State().ProgramDir = home_->str();
         State().SetBand("400 - 480 MHz");
-        prompter_.shown.clear();
+        prompter_.messages.clear();
         SetPrompter(&prompter_);
         ChannelWindows().refreshEditDialog = nullptr;
     }
@@ -111,15 +99,15 @@ class TestCommitCell : public QObject {
         ChannelWindows().refreshEditDialog = [&refreshed] { ++refreshed; };
         CommitCell(6, 2, "510", false);
         QCOMPARE(ChannelByNumber(State(), 5)->TxFreq.str(), std::string("48000000"));
-        QCOMPARE(prompter_.shown.size(), std::size_t(1));
-        QCOMPARE(prompter_.shown[0].first, QString("Frequency is out of range."));
-        QCOMPARE(prompter_.shown[0].second, MsgIcon::Warning);
+        QCOMPARE(prompter_.messages.size(), std::size_t(1));
+        QCOMPARE(prompter_.messages[0].text, QString("Frequency is out of range."));
+        QCOMPARE(prompter_.messages[0].icon, MsgIcon::Warning);
         QCOMPARE(refreshed, 1);
 
         State().LanguageIndex = 2;
         CommitCell(6, 1, "300", true);
         QCOMPARE(Rx(*ChannelByNumber(State(), 5)), std::string("40000000"));
-        QCOMPARE(prompter_.shown.back().first, QString("频率超出范围。"));
+        QCOMPARE(prompter_.messages.back().text, QString("频率超出范围。"));
         QCOMPARE(refreshed, 2);
     }
 };

@@ -97,12 +97,7 @@ class TestMainWindowRadio : public QObject {
     ScriptedRadioLine* line_ = nullptr;
     std::unique_ptr<frmMain> window_;
 
-    bool waitForTransferEnd() {
-        QDeadlineTimer deadline(20000);
-        while (window_->isTransferRunning() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        return !window_->isTransferRunning();
-    }
+    bool waitForTransferEnd() { return WaitForTransferEnd(*window_); }
 
   private slots:
     void initTestCase() { UseTestSettings("test_main_window_radio"); }

@@ -30,12 +30,7 @@ class TestRadioMenu : public QObject {
     std::unique_ptr<ScriptedPrompter> prompter_;
     std::unique_ptr<frmMain> window_;
 
-    bool waitForTransferEnd() {
-        QDeadlineTimer deadline(20000);
-        while (window_->isTransferRunning() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        return !window_->isTransferRunning();
-    }
+    bool waitForTransferEnd() { return WaitForTransferEnd(*window_); }
 
     // Keys go where the user's typing goes: the widget that has the focus (the grid).
     void press(QKeySequence keys) {
