@@ -32,6 +32,17 @@ inline std::unique_ptr<testing::TempHome> StartFreshProgram(const char* localeNa
     return home;
 }
 
+// A program state without start-up or document, in the band given: for tests of one window
+// over hand-made channels.
+inline std::unique_ptr<testing::TempHome> StartBareProgram(const char* bandText) {
+    auto home = std::make_unique<testing::TempHome>();
+    qputenv("R4MXT_HOME", home->str().c_str());
+    State() = ProgramState{};
+    State().ProgramDir = home->str();
+    State().SetBand(bandText);
+    return home;
+}
+
 // Lets the window run until its transfer has ended (at most 20 s); false if it had not.
 inline bool WaitForTransferEnd(const frmMain& window) {
     QDeadlineTimer deadline(20000);

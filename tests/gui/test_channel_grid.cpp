@@ -1,6 +1,7 @@
 // The channel grid driven by keys and clicks, headless, over its own program state.
 #include "editors/channels/channel_grid.h"
 #include "editors/channels/commit_cell.h"
+#include "fresh_program.h"
 #include "model/channels.h"
 #include "shell/app_state.h"
 #include "shell/prompts.h"
@@ -78,11 +79,7 @@ class TestChannelGrid : public QObject {
 
   private slots:
     void init() {
-        home_ = std::make_unique<testing::TempHome>();
-        qputenv("R4MXT_HOME", home_->str().c_str());
-        State() = ProgramState{};
-        State().ProgramDir = home_->str();
-        State().SetBand("400 - 480 MHz");
+        home_ = StartBareProgram("400 - 480 MHz");
         prompter_.messages.clear();
         SetPrompter(&prompter_);
         ChannelWindows().refreshEditDialog = nullptr;

@@ -1,5 +1,6 @@
 // The store step shared by the channel windows, without any window open.
 #include "editors/channels/commit_cell.h"
+#include "fresh_program.h"
 #include "model/channels.h"
 #include "shell/app_state.h"
 #include "shell/prompts.h"
@@ -28,11 +29,7 @@ class TestCommitCell : public QObject {
 
   private slots:
     void init() {
-        home_ = std::make_unique<testing::TempHome>();
-        qputenv("R4MXT_HOME", home_->str().c_str());
-        State() = ProgramState{};
-        State().ProgramDir = home_->str();
-        State().SetBand("400 - 480 MHz");
+        home_ = StartBareProgram("400 - 480 MHz");
         prompter_.messages.clear();
         SetPrompter(&prompter_);
         ChannelWindows().refreshEditDialog = nullptr;
