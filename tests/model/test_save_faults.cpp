@@ -170,6 +170,10 @@ TEST_P(SaveFaults, LeaveAllFilesNewOrAllAsBefore) {
     test.verify(home.path());
 }
 
+void PrintTo(const SaveFaultCase& test, std::ostream* os) {
+    *os << test.name;
+}
+
 void MakeReadOnly(const fs::path& path) {
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
