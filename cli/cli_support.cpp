@@ -3,12 +3,12 @@
 #include "model/band.h"
 #include "model/channels.h"
 #include "model/datafile.h"
+#include "model/file_commit.h"
 #include "model/file_io.h"
 #include "model/startup.h"
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -24,18 +24,22 @@ ProgramState MakeState(int bandIndex) {
     return state;
 }
 
-void RequireWritableFolder(const std::string& path) {
-    fs::path folder = fs::path(path).parent_path();
-    if (folder.empty())
-        folder = ".";
-    std::error_code error;
-    if (!fs::is_directory(folder, error))
-        throw CommandFailure("the folder " + folder.string() + " does not exist");
-    if (access(folder.c_str(), W_OK) != 0)
-        throw CommandFailure("cannot write into the folder " + folder.string() +
-                             ": permission denied");
-    if (fs::is_directory(path, error))
-        throw CommandFailure(path + " is a folder, not a file");
+std::string FailureLine(const std::string& path, const Failure& failure, int languageIndex) {
+    std::string line = path + ": " + MessageText(failure.headline, languageIndex);
+    if (failure.cause)
+        line += " " + MessageText(*failure.cause, languageIndex);
+    return line;
+}
+
+void RequireWritableFolder(const std::string& path, int languageIndex) {
+    if (const auto fault = CheckWritable(path))
+        throw CommandFailure(FailureLine(path, WriteFailure(*fault), languageIndex));
+}
+
+void WriteOutputFile(const std::string& path, const std::vector<uint8_t>& bytes,
+                     int languageIndex) {
+    if (const auto fault = CommitFiles({FileWrite{path, bytes}}))
+        throw CommandFailure(FailureLine(path, WriteFailure(*fault), languageIndex));
 }
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
@@ -62,11 +66,11 @@ void OpenDocument(ProgramState& state, const std::string& path) {
 }
 
 void SaveDocument(ProgramState& state, const std::string& path) {
-    RequireWritableFolder(path);
-    RequireWritableFolder(SideFilePath(path));
+    RequireWritableFolder(path, state.LanguageIndex);
+    RequireWritableFolder(SideFilePath(path), state.LanguageIndex);
     state.DocumentPath = path;
-    if (auto message = SaveDataFile(state))
-        throw CommandFailure(path + ": " + MessageText(*message, state.LanguageIndex));
+    if (auto failure = SaveDataFile(state))
+        throw CommandFailure(FailureLine(path, *failure, state.LanguageIndex));
 }
 
 int LanguageFromOption(const QString& value) {

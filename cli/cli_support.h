@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the command-line tool: failures that end a command with one line on
 // stderr, and the program state a command starts from.
+#include "model/messages.h"
 #include "model/program_state.h"
 
 #include <QStringList>
@@ -18,9 +19,18 @@ struct CommandFailure : std::runtime_error {
 // band of `bandIndex` and no document loaded.
 ProgramState MakeState(int bandIndex = 3);
 
-// Fails unless a file can be created in the folder of `path`, so that no command starts
-// writing where it cannot finish.
-void RequireWritableFolder(const std::string& path);
+// Fails unless `path` can be written (a new file made beside it, or the existing file
+// written in its place), so that no command starts writing where it cannot finish. The
+// failure names the cause: a read-only file or disk, a missing folder, a name that is a
+// folder or a device, no permission.
+void RequireWritableFolder(const std::string& path, int languageIndex = 1);
+
+// Writes one output file whole or not at all; fails with "file error." and its cause.
+void WriteOutputFile(const std::string& path, const std::vector<uint8_t>& bytes,
+                     int languageIndex = 1);
+
+// "PATH: file error. <cause and what to do>" on one line.
+std::string FailureLine(const std::string& path, const Failure& failure, int languageIndex);
 
 // Reads the whole file; fails with a message naming it when it is missing or unreadable.
 std::vector<uint8_t> ReadWholeFile(const std::string& path);

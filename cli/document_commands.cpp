@@ -56,8 +56,7 @@ int RunPack(const QStringList& arguments) {
     OpenDocument(state, Arg(parser, 0));
     ClearImage(state.Image);
     PackImage(state);
-    if (!WriteFileAtomically(out, Bytes(state.Image.begin(), state.Image.end())))
-        throw CommandFailure("cannot write " + out);
+    WriteOutputFile(out, Bytes(state.Image.begin(), state.Image.end()));
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "datafile.h"
 
 #include "band.h"
+#include "file_commit.h"
 #include "file_io.h"
 #include "initial_values.h"
 #include "testdata.h"
@@ -80,18 +81,19 @@ SideSettings LoadSideFile(const ProgramState& state, const std::string& path) {
     return InitialSideSettings(state);
 }
 
-std::optional<Msg> SaveDataFile(ProgramState& state) {
+std::optional<Failure> SaveDataFile(ProgramState& state) {
     const SaveRecords records = RecordsToSave(state);
     const std::string& path = state.DocumentPath;
-    bool written = WriteFileAtomically(path, EncodeDocument(records.doc)) &&
-                   SaveSideFile(SideFilePath(path), records.side);
-    if (written && state.Test.TestDataMode) {
-        const std::string ted = CompanionTestDataPath(path);
-        if (!ted.empty())
-            written = SaveTestDataFile(state, ted, records.testData);
-    }
-    if (!written)
-        return Msg::FileError;
+    const std::string ted = state.Test.TestDataMode ? CompanionTestDataPath(path) : "";
+    // The files of one document change together or not at all.
+    std::vector<FileWrite> files{{path, EncodeDocument(records.doc)},
+                                 {SideFilePath(path), EncodeSideSettings(records.side)}};
+    if (!ted.empty())
+        files.push_back({ted, Bytes(records.testData.begin(), records.testData.end())});
+    if (const auto fault = CommitFiles(files))
+        return WriteFailure(*fault);
+    if (!ted.empty())
+        state.Test.TestDataPath = ted;
     TakeAsSaved(state, records);
     state.DocumentIsUntitled = false;
     return std::nullopt;

@@ -53,8 +53,9 @@ std::vector<uint8_t> EncodeSideSettings(const SideSettings& side);
 SideSettings DecodeSideSettings(const std::vector<uint8_t>& bytes); // at least 70 bytes
 
 // Writes the document to DocumentPath with its side file (and test data file in test-data
-// mode). On failure returns FileError and leaves the snapshot and DocumentIsUntitled alone.
-std::optional<Msg> SaveDataFile(ProgramState& state);
+// mode), all of them or none. On failure returns FileError with its cause and leaves the
+// files, the snapshot and DocumentIsUntitled alone.
+std::optional<Failure> SaveDataFile(ProgramState& state);
 // Reads DocumentPath into the document: FileVersionError for 7964 bytes or less, FileError
 // when unreadable; on failure the document is unchanged.
 std::optional<Msg> OpenDataFile(ProgramState& state);

@@ -1,12 +1,9 @@
 #include "file_io.h"
 
-#include <atomic>
-#include <cerrno>
-#include <fcntl.h>
+#include "file_commit.h"
+
 #include <fstream>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -36,38 +33,6 @@ std::optional<Bytes> ReadUpTo(const fs::path& path, std::size_t limit) {
     return bytes;
 }
 
-bool WriteAll(int fd, const Bytes& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// A name no other writer in this folder uses at the same time.
-fs::path TemporaryBeside(const fs::path& target, int attempt) {
-    static std::atomic<unsigned> counter{0};
-    const std::string name = "." + target.filename().string() + "." + std::to_string(::getpid()) +
-                             "." + std::to_string(counter++) + "." + std::to_string(attempt) +
-                             ".tmp";
-    return target.parent_path() / name;
-}
-
-// The rename is only durable once the folder entry itself reached the disk.
-void SyncFolder(const fs::path& target) {
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 } // namespace
 
 std::optional<Bytes> ReadFileBytes(const fs::path& path) {
@@ -79,33 +44,7 @@ std::optional<Bytes> ReadFileHead(const fs::path& path, std::size_t limit) {
 }
 
 bool WriteFileAtomically(const fs::path& path, const Bytes& bytes) {
-    if (path.filename().empty())
-        return false;
-    fs::path temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temporary = TemporaryBeside(path, attempt);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return false;
-    }
-    if (fd < 0)
-        return false;
-
-    // Replacing a file keeps the permissions it had.
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ::fchmod(fd, old.st_mode & 07777);
-
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    SyncFolder(path);
-    return true;
+    return !CommitFiles({FileWrite{path, bytes}});
 }
 
 void LittleEndianWriter::i16(int16_t v) {

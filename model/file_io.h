@@ -1,6 +1,6 @@
 #pragma once
-// Whole-file reads and writes. A write goes to a temporary file beside the target, then
-// replaces it by rename, so the target is written whole or not at all.
+// Whole-file reads and writes. A write replaces its target whole or not at all (see
+// file_commit.h for how, and for writing several files as one change).
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -15,7 +15,8 @@ using Bytes = std::vector<uint8_t>;
 std::optional<Bytes> ReadFileBytes(const std::filesystem::path& path);
 // At most `limit` bytes from the start of a file.
 std::optional<Bytes> ReadFileHead(const std::filesystem::path& path, std::size_t limit);
-// False when the file could not be written; the old file is then untouched.
+// False when the file could not be written; the old file is then untouched. A symbolic link
+// is written through; a target that is not a regular file or is read-only is refused.
 bool WriteFileAtomically(const std::filesystem::path& path, const Bytes& bytes);
 
 // Little-endian cursors over a byte buffer, for the data file layouts. Reading past the end

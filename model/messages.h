@@ -1,5 +1,8 @@
 #pragma once
 // Messages that the data model raises. The model never shows them; the caller does.
+#include "write_target.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,10 +14,30 @@ enum class Msg {
     FileError,           // reading or writing a data file failed
     FileVersionError,    // a data file or template of the wrong size
     ReadDecTblError,     // the DCS table file could not be read
+    // Why a file could not be written, shown beneath "file error." with what to do.
+    FileIsReadOnly,
+    DiskIsReadOnly,
+    DiskFull,
+    FolderNotWritable,
+    NotARegularFile,
+    FolderMissing,
+    DiskWriteError,
 };
 
 // The text of a message in the interface language (1 English, 2 Chinese).
 std::string MessageText(Msg message, int languageIndex);
+
+// A message with, where known, its cause as a second message beneath it.
+struct Failure {
+    Failure(Msg headline, std::optional<Msg> cause = std::nullopt)
+        : headline(headline), cause(cause) {}
+    Msg headline;
+    std::optional<Msg> cause;
+    bool operator==(const Failure&) const = default;
+};
+
+// "file error." with the cause of a failed write beneath it.
+Failure WriteFailure(WriteFault fault);
 
 // Collects the messages an operation raised, in order, for the caller to show.
 struct Notices {

@@ -15,7 +15,7 @@ void InitTestData(ProgramState& state);
 // buffer as it was); sets TestDataPath on success.
 void LoadTestDataFile(ProgramState& state, const std::string& path, TestBlock& buffer);
 // The 16 bytes, written whole or not at all; sets TestDataPath. False when the write failed
-// (the test data window ignores it; a data file save reports it).
+// (the test data window ignores it). A data file save writes its ".ted" with its other files.
 bool SaveTestDataFile(ProgramState& state, const std::string& path, const TestBlock& buffer);
 // The data file path with its last 4 characters replaced by ".ted" ("" for 3 characters or less).
 std::string CompanionTestDataPath(const std::string& dataPath);

@@ -21,6 +21,15 @@ void TellModelMessage(QWidget* parent, Msg message) {
     Tell(parent, QString::fromStdString(MessageText(message, State().LanguageIndex)));
 }
 
+// The headline ("file error.") with its cause and what to do as the paragraph beneath.
+void TellFailure(QWidget* parent, const Failure& failure) {
+    const int language = State().LanguageIndex;
+    const QString cause =
+        failure.cause ? QString::fromStdString(MessageText(*failure.cause, language)) : QString();
+    Ask(parent, QString::fromStdString(MessageText(failure.headline, language)), MsgButtons::Ok,
+        MsgIcon::None, cause);
+}
+
 } // namespace
 
 void frmMain::LoadNewDoc() {
@@ -109,7 +118,7 @@ bool frmMain::WriteCurrentFile() {
     const auto message = SaveDataFile(State());
     SetCaption();
     if (message) {
-        TellModelMessage(this, *message);
+        TellFailure(this, *message);
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace r4mxt::testing {
 namespace {
@@ -26,9 +27,12 @@ std::string Slurp(const std::filesystem::path& path) {
 
 } // namespace
 
-ToolResult RunTool(const std::filesystem::path& home, const std::vector<std::string>& arguments) {
-    std::string command =
-        "R4MXT_HOME=" + Quote(home.string()) + " " + Quote((BuiltProgramDir() / "r4mxt").string());
+ToolResult RunTool(const std::filesystem::path& home, const std::vector<std::string>& arguments,
+                   bool asOtherUser) {
+    const std::string user =
+        asOtherUser && geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    std::string command = "R4MXT_HOME=" + Quote(home.string()) + " " + user +
+                          Quote((BuiltProgramDir() / "r4mxt").string());
     for (const auto& argument : arguments)
         command += " " + Quote(argument);
     const auto out = home / "tool.out";

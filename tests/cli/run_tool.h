@@ -12,6 +12,9 @@ struct ToolResult {
     std::string err;
 };
 
-ToolResult RunTool(const std::filesystem::path& home, const std::vector<std::string>& arguments);
+// asOtherUser: run without root's bypass of permission bits (as "nobody" when the tests run
+// as root, as the current user otherwise).
+ToolResult RunTool(const std::filesystem::path& home, const std::vector<std::string>& arguments,
+                   bool asOtherUser = false);
 
 } // namespace r4mxt::testing

@@ -33,6 +33,11 @@ int CountText(const ScriptedPrompter& prompter, const QString& text) {
     return static_cast<int>(prompter.texts().count(text));
 }
 
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void ModifyDocument() {
     DeleteChannel(State(), 100);
     AddChannel(State(), 100, "446.50000");
@@ -119,6 +124,27 @@ class TestMainWindow : public QObject {
         QVERIFY(QFile::exists(inHome("fleet.dat")));
         QVERIFY(QFile::exists(inHome("fleet.NVD")));
         QCOMPARE(QString::fromStdString(State().DocumentPath), inHome("fleet.dat"));
+    }
+
+    // A refused save says "file error." with its cause beneath and keeps the document modified.
+    void saveOverAReadOnlyFileNamesTheCause() {
+        ScriptedPrompter prompter;
+        frmMain window;
+        prompter.saveNames = {inHome("radio.dat")};
+        window.SaveAsCommand();
+        const QByteArray saved = ReadAll(inHome("radio.dat"));
+        QFile::setPermissions(inHome("radio.dat"), QFile::ReadOwner | QFile::ReadGroup);
+
+        ModifyDocument();
+        prompter.messages.clear();
+        prompter.answers = {MsgAnswer::Ok, MsgAnswer::Ok};
+        window.SaveCommand();
+        QCOMPARE(prompter.messages.size(), std::size_t(2));
+        QCOMPARE(prompter.messages[1].text, QStringLiteral("file error."));
+        QVERIFY2(prompter.messages[1].details.startsWith(QStringLiteral("The file is read-only.")),
+                 qPrintable(prompter.messages[1].details));
+        QVERIFY(IsDocumentModified(State()));
+        QCOMPARE(ReadAll(inHome("radio.dat")), saved);
     }
 
     void openOfModifiedDocumentAsksFirst_data() {

@@ -1,5 +1,6 @@
 #include "model/datafile.h"
 #include "model/file_io.h"
+#include "support/model_printers.h"
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -335,7 +336,7 @@ TEST_F(DataFile, ModifiedAfterEachKindOfChange) {
 
 TEST_F(DataFile, FailedSaveReportsAndKeepsTheSnapshot) {
     state.DocumentPath = (home / "missing" / "radio1.dat").string();
-    EXPECT_EQ(SaveDataFile(state), Msg::FileError);
+    EXPECT_EQ(SaveDataFile(state), Failure(Msg::FileError, Msg::FolderMissing));
     EXPECT_TRUE(state.DocumentIsUntitled);
     EXPECT_TRUE(IsDocumentModified(state));
     EXPECT_TRUE(FolderEntries(home.path()).empty());
@@ -343,7 +344,8 @@ TEST_F(DataFile, FailedSaveReportsAndKeepsTheSnapshot) {
 
 TEST_F(DataFile, FailedSideFileFailsTheSave) {
     fs::create_directory(home / "radio1.NVD");
-    EXPECT_EQ(SaveDataFile(state), Msg::FileError);
+    EXPECT_EQ(SaveDataFile(state), Failure(Msg::FileError, Msg::NotARegularFile));
+    EXPECT_FALSE(fs::exists(home / "radio1.dat"));
     EXPECT_TRUE(state.DocumentIsUntitled);
     EXPECT_TRUE(IsDocumentModified(state));
 }
@@ -373,7 +375,7 @@ TEST_F(DataFile, CutShortWriteLeavesThePreviousFiles) {
     state.DocumentIsUntitled = true;
     {
         FileSizeLimit limit(1000);
-        EXPECT_EQ(SaveDataFile(state), Msg::FileError);
+        EXPECT_EQ(SaveDataFile(state), Failure(Msg::FileError, Msg::DiskFull));
     }
     EXPECT_EQ(FileBytes(home / "radio1.dat"), before);
     EXPECT_EQ(FolderEntries(home.path()), entries); // no temporary file left behind

@@ -1,6 +1,7 @@
 #include "model/datafile.h"
 #include "model/file_io.h"
 #include "model/testdata.h"
+#include "support/model_printers.h"
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -127,8 +128,9 @@ TEST_F(TestDataWithDataFile, StaysAwayOutsideTheMode) {
 
 TEST_F(TestDataWithDataFile, UnwritableCompanionFailsTheSave) {
     fs::create_directory(home / "radio1.ted");
-    EXPECT_EQ(SaveDataFile(state), Msg::FileError);
+    EXPECT_EQ(SaveDataFile(state), Failure(Msg::FileError, Msg::NotARegularFile));
     EXPECT_TRUE(state.DocumentIsUntitled);
+    EXPECT_FALSE(fs::exists(home / "radio1.dat")); // the files of a document go together
 }
 
 } // namespace
