@@ -6,6 +6,7 @@
 #include "model/datafile.h"
 #include "model/file_io.h"
 
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -106,7 +107,7 @@ TEST_F(ToolRadio, RefusedWriteSaysNothingWasWritten) {
 // holds, and what a user of that interface types for them (a trailing blank included).
 struct PasswordCase {
     const char* name;
-    std::vector<uint8_t> radioBytes;
+    std::array<uint8_t, 4> radioBytes;
     const char* typed;
     const char* lang;
     bool matches;
