@@ -24,7 +24,7 @@ namespace {
 struct AgreeingUser : link::TransferDialogs {
     bool confirmRead() override { return true; }
     bool confirmWrite() override { return true; }
-    bool askRetry() override { return false; }
+    bool askRetry(const std::string&) override { return false; }
     void askPassword(std::string&) override {}
     void showCannotOpenPort(const std::string& reason) override {
         std::fprintf(stderr, "cannot open the port: %s\n", reason.c_str());

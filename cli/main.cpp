@@ -17,9 +17,9 @@ const char* kUsage = "usage:\n"
                      "  r4mxt pack FILE.dat OUT.img\n"
                      "  r4mxt unpack IN.img OUT.dat [--base BASE.dat]\n"
                      "  r4mxt ports\n"
-                     "  r4mxt read --port P OUT.dat [--password PW] [--trace FILE]\n"
-                     "  r4mxt write --port P IN.dat [--password PW] [--trace FILE]\n"
-                     "  r4mxt info --port P [--trace FILE]\n"
+                     "  r4mxt read --port P OUT.dat [--password PW] [--lang en|zh] [--trace FILE]\n"
+                     "  r4mxt write --port P IN.dat [--password PW] [--lang en|zh] [--trace FILE]\n"
+                     "  r4mxt info --port P [--lang en|zh] [--trace FILE]\n"
                      "P is a device path such as /dev/ttyUSB0 or a port name such as COM3.\n";
 
 } // namespace

@@ -3,10 +3,16 @@
 #include "cli/cli_support.h"
 #include "cli/command_line.h"
 #include "cli/radio_session.h"
+#include "link/engine/link_messages.h"
 #include "link/serial/port_list.h"
+#include "model/datafile.h"
 #include "model/initial_values.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
 
 namespace r4mxt::cli {
 namespace {
@@ -16,6 +22,7 @@ struct RadioParser {
     QCommandLineOption port{"port", "device path or COMn", "P"};
     QCommandLineOption password{"password", "the radio's programming password", "PW"};
     QCommandLineOption trace{"trace", "write every byte both ways to FILE", "FILE"};
+    QCommandLineOption lang{"lang", "language of the messages and the password: en or zh", "en|zh"};
 
     RadioParser(const QStringList& arguments, int positionalCount, bool withPassword,
                 const QString& usage) {
@@ -23,6 +30,7 @@ struct RadioParser {
         if (withPassword)
             parser.addOption(password);
         parser.addOption(trace);
+        parser.addOption(lang);
         ParseCommand(parser, arguments, positionalCount, usage);
         if (!parser.isSet(port))
             throw CommandFailure("--port is required; usage: " + usage.toStdString());
@@ -36,6 +44,8 @@ struct RadioParser {
             o.password = parser.value(password);
         if (parser.isSet(trace))
             o.traceFile = parser.value(trace);
+        if (parser.isSet(lang))
+            o.languageIndex = LanguageFromOption(parser.value(lang));
         return o;
     }
 
@@ -44,13 +54,49 @@ struct RadioParser {
     }
 };
 
-// The transfer's own messages have been printed; say what that means for the files.
-int Failed(const TerminalDialogs& dialogs, const std::string& consequence) {
-    if (!dialogs.failureShown())
+// The transfer's own messages have been printed; say what that means for the files. An
+// interrupted command exits as the signal asks (128 + its number).
+int Failed(const RadioSession& session, const std::string& consequence) {
+    if (session.interruptedBy() != 0) {
+        std::fprintf(stderr, "The transfer was interrupted. %s\n", consequence.c_str());
+        return 128 + session.interruptedBy();
+    }
+    if (!session.dialogs().failureShown())
         std::fprintf(stderr, "The transfer did not complete. %s\n", consequence.c_str());
     else
         std::fprintf(stderr, "%s\n", consequence.c_str());
     return 1;
+}
+
+// How far a write that did not end well got, in the radio's words.
+std::string WriteOutcome(RadioSession& session, int languageIndex) {
+    const link::TransferEngine& engine = session.operations().Engine();
+    if (engine.WrittenBlocks() == 0)
+        return link::LinkMessageText(link::LinkMessage::NothingWritten, languageIndex);
+    return link::PartlyWrittenText(engine.WrittenBlocks(), engine.WriteBlockCount(), languageIndex);
+}
+
+// A read is only started when its result can be kept: every file it will write must be
+// writable now (a regular file, or a new one in a writable folder).
+void RequireWritableOutput(const std::string& path) {
+    RequireWritableFolder(path);
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(path, error)))
+        return;
+    if (!fs::exists(path, error))
+        throw CommandFailure(path + " is a symbolic link to nothing");
+    if (!fs::is_regular_file(path, error))
+        throw CommandFailure(path + " exists and is not a regular file");
+    if (access(path.c_str(), W_OK) != 0)
+        throw CommandFailure(path + " cannot be written: the file is read-only");
+}
+
+// As Save As does: the side file takes the place of the last three characters of the name,
+// so a name without an extension gets ".dat".
+std::string WithDataExtension(const std::string& path) {
+    if (fs::path(path).extension().empty())
+        return path + ".dat";
+    return path;
 }
 
 void PrintField(const char* name, const std::string& value) {
@@ -73,37 +119,39 @@ int RunPorts(const QStringList& arguments) {
 
 int RunRead(const QStringList& arguments) {
     RadioParser radio(arguments, 1, true,
-                      "r4mxt read --port P OUT.dat [--password PW] [--trace FILE]");
-    const std::string out = radio.positional(0);
-    RequireWritableFolder(out);
+                      "r4mxt read --port P OUT.dat [--password PW] [--lang en|zh] [--trace FILE]");
+    const std::string out = WithDataExtension(radio.positional(0));
+    RequireWritableOutput(out);
+    RequireWritableOutput(SideFilePath(out));
 
     ProgramState state = MakeState();
     NewDocument(state);
     RadioSession session(state, radio.options());
     if (!session.Run([](link::RadioOperations& ops) { return ops.StartRead(); }))
-        return Failed(session.dialogs(), out + " is unchanged.");
+        return Failed(session, out + " is unchanged.");
     SaveDocument(state, out);
     return 0;
 }
 
 int RunWrite(const QStringList& arguments) {
     RadioParser radio(arguments, 1, true,
-                      "r4mxt write --port P IN.dat [--password PW] [--trace FILE]");
+                      "r4mxt write --port P IN.dat [--password PW] [--lang en|zh] [--trace FILE]");
+    const RadioOptions options = radio.options();
     ProgramState state = MakeState();
     OpenDocument(state, radio.positional(0));
-    RadioSession session(state, radio.options());
+    RadioSession session(state, options);
     if (!session.Run([](link::RadioOperations& ops) { return ops.StartWrite(); }))
-        return Failed(session.dialogs(), "The radio was not (completely) written.");
+        return Failed(session, WriteOutcome(session, options.languageIndex));
     return 0;
 }
 
 int RunInfo(const QStringList& arguments) {
-    RadioParser radio(arguments, 0, false, "r4mxt info --port P [--trace FILE]");
+    RadioParser radio(arguments, 0, false, "r4mxt info --port P [--lang en|zh] [--trace FILE]");
     ProgramState state = MakeState();
     NewDocument(state);
     RadioSession session(state, radio.options());
     if (!session.Run([](link::RadioOperations& ops) { return ops.StartRadioInfoRead(); }))
-        return Failed(session.dialogs(), "No radio information was read.");
+        return Failed(session, "No radio information was read.");
 
     const RadioInfo& info = state.Info;
     PrintField("Radio Type", info.RadioType);

@@ -2,6 +2,7 @@
 
 #include "cli/cli_support.h"
 #include "link/serial/port_list.h"
+#include "link/serial/typed_password.h"
 
 #include <QCoreApplication>
 #include <cerrno>
@@ -10,12 +11,17 @@
 namespace r4mxt::cli {
 
 RadioSession::RadioSession(ProgramState& state, const RadioOptions& options)
-    : dialogs_(state.LanguageIndex) {
-    const auto port = link::ResolvePortArgument(options.port.toStdString(), link::FillPortList());
-    if (!port)
-        throw CommandFailure("no such port: " + options.port.toStdString() +
-                             " (r4mxt ports lists them)");
-    serial_.setDevice(port->device);
+    : dialogs_(options.languageIndex, options.passwordGiven) {
+    state.LanguageIndex = options.languageIndex;
+    const std::string argument = options.port.trimmed().toStdString();
+    const auto port = link::ResolvePortArgument(argument, link::FillPortList());
+    if (port)
+        serial_.setDevice(port->device);
+    else if (argument.find('/') != std::string::npos)
+        serial_.setDevice(argument); // opening it tells the user why it cannot be used
+    else
+        throw CommandFailure("no such port: " + argument + " (r4mxt ports lists them)");
+    serial_.followLanguage(&state.LanguageIndex);
 
     link::LinkHost* host = &serial_;
     if (!options.traceFile.isEmpty()) {
@@ -34,7 +40,8 @@ RadioSession::RadioSession(ProgramState& state, const RadioOptions& options)
         serial_.setEvents(&operations_->Engine());
     }
     if (options.passwordGiven)
-        operations_->Engine().EnteredPassword() = options.password.toStdString();
+        operations_->Engine().EnteredPassword() =
+            link::EncodeTypedPassword(options.password, options.languageIndex);
 }
 
 RadioSession::~RadioSession() {
@@ -52,11 +59,14 @@ bool RadioSession::Run(const std::function<bool(link::RadioOperations&)>& start)
         ended = true;
         QCoreApplication::exit(0);
     });
-    if (!start(*operations_))
-        return false;
-    if (!ended)
+    InterruptGuard guard([this] { operations_->Engine().Abort(); });
+    const bool started = start(*operations_);
+    if (started && !ended && !guard.caughtSignal())
         QCoreApplication::exec();
-    return success;
+    // A signal that came while a question waited on the terminal ended the question only.
+    operations_->Engine().Abort();
+    interruptedBy_ = guard.caughtSignal();
+    return started && success && !interruptedBy_;
 }
 
 } // namespace r4mxt::cli

@@ -1,6 +1,7 @@
 #pragma once
 // One transfer from the command line: the serial line to the named port, an optional trace,
 // the terminal dialogs and the radio operations, run until the transfer ends.
+#include "cli/interrupt_guard.h"
 #include "cli/terminal_dialogs.h"
 #include "cli/trace_link.h"
 #include "link/engine/radio_operations.h"
@@ -14,9 +15,10 @@ namespace r4mxt::cli {
 
 struct RadioOptions {
     QString port;     // "COMn" or a device path
-    QString password; // empty: none given
+    QString password; // as typed on the command line
     bool passwordGiven = false;
-    QString traceFile; // empty: no trace
+    int languageIndex = 1; // of the messages and of the password's code page
+    QString traceFile;     // empty: no trace
 };
 
 class RadioSession {
@@ -26,9 +28,13 @@ class RadioSession {
 
     link::RadioOperations& operations() { return *operations_; }
     TerminalDialogs& dialogs() { return dialogs_; }
+    const TerminalDialogs& dialogs() const { return dialogs_; }
 
     // Starts the transfer with `start` and runs until it ends; true when it ended well.
+    // Ctrl+C, SIGTERM or SIGHUP meanwhile end it as a failure (see interruptedBy()).
     bool Run(const std::function<bool(link::RadioOperations&)>& start);
+    // The signal that interrupted the transfer, 0 if none.
+    int interruptedBy() const { return interruptedBy_; }
 
   private:
     TerminalDialogs dialogs_;
@@ -36,6 +42,7 @@ class RadioSession {
     std::FILE* trace_ = nullptr;
     std::unique_ptr<TraceLink> tracer_;
     std::unique_ptr<link::RadioOperations> operations_;
+    int interruptedBy_ = 0;
 };
 
 } // namespace r4mxt::cli

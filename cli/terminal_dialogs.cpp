@@ -1,6 +1,9 @@
 #include "cli/terminal_dialogs.h"
 
 #include "link/engine/link_messages.h"
+#include "link/serial/typed_password.h"
+
+#include <QString>
 
 #include <cstdio>
 #include <iostream>
@@ -42,20 +45,24 @@ std::string ReadLine(bool hideTyping) {
 
 } // namespace
 
-TerminalDialogs::TerminalDialogs(int languageIndex)
-    : language_(languageIndex), interactive_(isatty(STDIN_FILENO) && isatty(STDERR_FILENO)),
+TerminalDialogs::TerminalDialogs(int languageIndex, bool passwordGiven)
+    : language_(languageIndex), passwordGiven_(passwordGiven),
+      interactive_(isatty(STDIN_FILENO) && isatty(STDERR_FILENO)),
       drawProgress_(isatty(STDERR_FILENO)) {}
 
-bool TerminalDialogs::askRetry() {
+bool TerminalDialogs::askRetry(const std::string& reason) {
     clearProgressLine();
     const std::string question =
         TerminalLines(LinkMessageText(LinkMessage::CheckConnection, language_));
+    // The reason stands under the question, as in the message box.
+    const std::string under = reason.empty() ? std::string() : "\n" + reason + "\n";
     if (!interactive_) {
-        std::fprintf(stderr, "%s Cancel (no terminal to ask)\n", question.c_str());
+        std::fprintf(stderr, "%s%s Cancel (no terminal to ask)\n", question.c_str(), under.c_str());
         failureShown_ = true;
         return false;
     }
-    std::fprintf(stderr, "%s [r = retry, anything else = cancel] ", question.c_str());
+    std::fprintf(stderr, "%s%s [r = retry, anything else = cancel] ", question.c_str(),
+                 under.c_str());
     const std::string answer = ReadLine(false);
     const bool retry = answer == "r" || answer == "R";
     failureShown_ = !retry;
@@ -64,6 +71,11 @@ bool TerminalDialogs::askRetry() {
 
 void TerminalDialogs::askPassword(std::string& enteredPassword) {
     clearProgressLine();
+    if (passwordGiven_) {
+        std::fprintf(stderr, "%s\n",
+                     LinkMessageText(LinkMessage::GivenPasswordMismatch, language_).c_str());
+        return;
+    }
     if (!interactive_) {
         std::fprintf(stderr, "The radio has a programming password; give it with --password.\n");
         return;
@@ -71,7 +83,8 @@ void TerminalDialogs::askPassword(std::string& enteredPassword) {
     std::fprintf(stderr, "Program PassWord: ");
     const std::string typed = ReadLine(true);
     if (!typed.empty())
-        enteredPassword = typed;
+        enteredPassword =
+            link::EncodeTypedPassword(QString::fromLocal8Bit(typed.c_str()), language_);
 }
 
 void TerminalDialogs::fail(const std::string& text) {

@@ -9,12 +9,13 @@ namespace r4mxt::cli {
 
 class TerminalDialogs : public link::TransferDialogs {
   public:
-    explicit TerminalDialogs(int languageIndex = 1);
+    // passwordGiven: the password came with the command; a mismatch is then not asked about.
+    explicit TerminalDialogs(int languageIndex = 1, bool passwordGiven = false);
 
     // The command itself asked for the transfer, so there is nothing to confirm.
     bool confirmRead() override { return true; }
     bool confirmWrite() override { return true; }
-    bool askRetry() override;
+    bool askRetry(const std::string& reason) override;
     void askPassword(std::string& enteredPassword) override;
 
     void showCannotOpenPort(const std::string& reason) override;
@@ -38,6 +39,7 @@ class TerminalDialogs : public link::TransferDialogs {
     void clearProgressLine();
 
     int language_;
+    bool passwordGiven_;
     bool interactive_;  // a person can answer on this terminal
     bool drawProgress_; // stderr is a terminal
     bool progressShown_ = false;

@@ -1,6 +1,7 @@
 #include "shell/frm_password.h"
 
-#include "model/fixed_text.h"
+#include "link/serial/typed_password.h"
+#include "shell/app_state.h"
 #include "shell/catalogue.h"
 
 #include <QGridLayout>
@@ -20,10 +21,9 @@ FrmPassWord::FrmPassWord(std::string& enteredPassword, QWidget* parent)
     commandOk_->setText(Text("btn.OK"));
     commandCancel_->setText(Text("btn.Cancel"));
     commandOk_->setDefault(true);
-    // The password is shown to nobody looking over the shoulder; one byte a character, as
-    // the radio keeps it.
+    // The password is shown to nobody looking over the shoulder.
     text1_->setEchoMode(QLineEdit::Password);
-    text1_->setText(QString::fromLatin1(enteredPassword_));
+    text1_->setText(link::DecodeTypedPassword(enteredPassword_, State().LanguageIndex));
     label1_->setBuddy(text1_);
 
     auto* layout = new QGridLayout(this);
@@ -41,7 +41,8 @@ FrmPassWord::FrmPassWord(std::string& enteredPassword, QWidget* parent)
 }
 
 void FrmPassWord::takePassword() {
-    enteredPassword_ = TrimNul(text1_->text().toLatin1().toStdString());
+    // In the code page the radio's password was set in, blanks and what follows a NUL cut.
+    enteredPassword_ = link::EncodeTypedPassword(text1_->text(), State().LanguageIndex);
     accept();
 }
 

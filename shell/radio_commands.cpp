@@ -11,6 +11,7 @@ RadioCommands::RadioCommands(frmMain& mainWindow, std::unique_ptr<link::LinkHost
     if (!host_) {
         auto serial = std::make_unique<link::SerialLink>();
         serial->followPortNumber(&State().ComPort);
+        serial->followLanguage(&State().LanguageIndex);
         serial_ = serial.get();
         host_ = std::move(serial);
     }

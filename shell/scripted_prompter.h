@@ -29,6 +29,8 @@ class ScriptedPrompter : public Prompter {
     // File names the file dialogs return in order; none left (or empty) means cancelled.
     QStringList openNames;
     QStringList saveNames;
+    // Runs while a message is "shown", before it is answered (e.g. the radio comes back).
+    std::function<void(const Message&)> whileShown;
     // What a modal window does while it is "shown"; by default it is closed at once.
     std::function<int(QDialog&)> onModal;
 
@@ -40,6 +42,8 @@ class ScriptedPrompter : public Prompter {
     MsgAnswer message(QWidget*, const QString& text, MsgButtons buttons, MsgIcon icon,
                       const QString& details) override {
         messages.push_back({text, buttons, icon, details});
+        if (whileShown)
+            whileShown(messages.back());
         if (!answers.empty()) {
             const MsgAnswer answer = answers.front();
             answers.pop_front();

@@ -63,9 +63,9 @@ bool ShellTransferDialogs::confirmWrite() {
                MsgIcon::Question) == MsgAnswer::Ok;
 }
 
-bool ShellTransferDialogs::askRetry() {
+bool ShellTransferDialogs::askRetry(const std::string& reason) {
     return Ask(parentWindow(), LinkText(LinkMessage::CheckConnection), MsgButtons::OkCancel,
-               MsgIcon::Question) == MsgAnswer::Ok;
+               MsgIcon::Question, QString::fromStdString(reason)) == MsgAnswer::Ok;
 }
 
 void ShellTransferDialogs::askPassword(std::string& enteredPassword) {

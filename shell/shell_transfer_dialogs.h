@@ -15,7 +15,7 @@ class ShellTransferDialogs : public link::TransferDialogs {
 
     bool confirmRead() override;
     bool confirmWrite() override;
-    bool askRetry() override;
+    bool askRetry(const std::string& reason) override;
     void askPassword(std::string& enteredPassword) override;
 
     void showCannotOpenPort(const std::string& reason) override;

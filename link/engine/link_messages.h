@@ -17,6 +17,14 @@ enum class LinkMessage {
     ConfirmWrite,     // asked before a write
     NoChannelToWrite, // a document without channels is not written
     ConnectionLost,   // the port went away in the middle of a transfer
+    // Why the port went away, shown under the retry question or ConnectionLost.
+    RadioHungUp,      // the line is still there but the radio end closed it
+    AdapterUnplugged, // the serial device itself is gone
+    PortFailed,       // the driver stopped the port for another reason
+    // The end of a refused or interrupted write, as the command-line tool reports it.
+    NothingWritten,
+    PartlyWritten,         // %1 blocks of %2: see PartlyWrittenText
+    GivenPasswordMismatch, // a password given beforehand does not open the radio
 };
 
 // languageIndex 2 gives Chinese, anything else English.
@@ -25,5 +33,8 @@ std::string LinkMessageText(LinkMessage message, int languageIndex);
 // The model message with the model words of the PC and of the radio on their own lines.
 std::string ModelWrongText(const std::string& pcModel, const std::string& radioModel,
                            int languageIndex);
+
+// How far an ended write got: LinkMessage::PartlyWritten with the numbers filled in.
+std::string PartlyWrittenText(int writtenBlocks, int totalBlocks, int languageIndex);
 
 } // namespace r4mxt::link

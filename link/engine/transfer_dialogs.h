@@ -20,7 +20,9 @@ class TransferDialogs {
     // Questions: each returns when the user has answered; true for OK.
     virtual bool confirmRead() = 0;  // LinkMessage::ConfirmRead, OK/Cancel
     virtual bool confirmWrite() = 0; // LinkMessage::ConfirmWrite, OK/Cancel
-    virtual bool askRetry() = 0;     // LinkMessage::CheckConnection, OK/Cancel
+    // LinkMessage::CheckConnection, OK/Cancel; reason: empty when the radio did not answer,
+    // else why the port went away, in the user's language, shown under the question.
+    virtual bool askRetry(const std::string& reason) = 0;
     // The password dialog, showing enteredPassword; OK replaces it with the text typed,
     // Cancel leaves it as it was. The password is never shown elsewhere nor logged.
     virtual void askPassword(std::string& enteredPassword) = 0;

@@ -42,7 +42,9 @@ template <typename Dialog> bool TransferEngine::RunDialog(Dialog&& dialog) {
     const uint64_t session = session_;
     const bool wasActive = transferActive_;
     transferActive_ = false;
+    ++dialogsUp_;
     dialog();
+    --dialogsUp_;
     if (session != session_)
         return false;
     transferActive_ = wasActive;
@@ -61,6 +63,7 @@ bool TransferEngine::OpenPortForTransfer(CommOperation operation) {
     blockAddress_ = range.firstBlock - range.blockLength;
     endAddress_ = range.endAddress;
     lastPercent_ = 0;
+    writtenBlocks_ = 0;
     transferActive_ = false;
     if (host_.isPortOpen())
         host_.closePort();
@@ -73,15 +76,27 @@ bool TransferEngine::OpenPortForTransfer(CommOperation operation) {
 }
 
 void TransferEngine::StartTransfer() {
-    if (!IsBusy())
-        return;
-    if (!host_.isPortOpen() && !host_.openPort()) {
-        const std::string reason = host_.openError();
+    if (IsBusy() && ReopenPort())
+        RestartHandshake();
+}
+
+bool TransferEngine::ReopenPort() {
+    if (host_.isPortOpen() || host_.openPort())
+        return true;
+    const std::string reason = host_.openError();
+    EndTransfer(false);
+    dialogs_.showCannotOpenPort(reason);
+    return false;
+}
+
+void TransferEngine::Abort() {
+    if (IsBusy())
         EndTransfer(false);
-        dialogs_.showCannotOpenPort(reason);
-        return;
-    }
-    RestartHandshake();
+}
+
+int TransferEngine::WriteBlockCount() const {
+    const BlockRange range = RangeOf(CommOperation::Write);
+    return (range.endAddress - range.firstBlock) / range.blockLength;
 }
 
 void TransferEngine::CancelBeforeHandshake() {
@@ -284,17 +299,19 @@ bool TransferEngine::CheckIdentity() {
 
 // ---- Failures ----
 
-void TransferEngine::AskRetry(bool ask) {
+void TransferEngine::AskRetry(bool ask, const std::string& reason) {
     transferActive_ = false;
     if (ask) {
         bool retry = false;
-        if (!RunDialog([&] { retry = dialogs_.askRetry(); }))
+        if (!RunDialog([&] { retry = dialogs_.askRetry(reason); }))
             return;
         if (!retry) {
             EndTransfer(false);
             return;
         }
     }
+    if (!ReopenPort())
+        return;
     blockAddress_ = RangeOf(operation_).firstBlock - blockLength_;
     lastPercent_ = 0;
     if (IsProgramming(operation_))
@@ -308,8 +325,26 @@ void TransferEngine::ReportLinkFailure() {
 }
 
 void TransferEngine::onPortLost(const std::string& reason) {
-    if (IsBusy())
+    if (!IsBusy())
+        return;
+    host_.stopWaitTimer();
+    if (host_.isPortOpen())
+        host_.closePort();
+    const int step = operation_ == CommOperation::Write ? writeState_ : readState_;
+    if (step == kEndState) {
+        // Every block is through; a radio that hangs up instead of acknowledging the end
+        // frame is as done as one that stays silent.
+        EndTransfer(true);
+        return;
+    }
+    // Before the handshake, during another question, or in a radio information read there
+    // is nothing to retry: the transfer ends and says why.
+    if (!IsProgramming(operation_) || step == 0 || dialogsUp_ > 0) {
         EndTransfer(false, reason);
+        return;
+    }
+    received_.clear();
+    AskRetry(true, reason);
 }
 
 void TransferEngine::EndTransfer(bool success, const std::optional<std::string>& lostReason) {

@@ -37,6 +37,10 @@ class TransferEngine : public LinkEvents {
     // The user declined before the handshake: closes the port and returns to idle.
     void CancelBeforeHandshake();
 
+    // Ends a running transfer at once as after a failure (port closed, nothing shown), e.g.
+    // when the user interrupts the command-line tool.
+    void Abort();
+
     // The password the user entered for this run; kept in memory only.
     std::string& EnteredPassword() { return enteredPassword_; }
 
@@ -47,6 +51,10 @@ class TransferEngine : public LinkEvents {
     int BlockAddress() const { return blockAddress_; }
     const std::string& RadioModel() const { return radioModel_; }
     int RadioBand() const { return radioBand_; }
+    // The data blocks of the current write the radio has acknowledged (the most of any
+    // attempt, since a retry writes the same blocks again from the first).
+    int WrittenBlocks() const { return writtenBlocks_; }
+    int WriteBlockCount() const;
 
     void onBytes(const uint8_t* data, std::size_t length) override;
     void onWaitTimeout() override;
@@ -74,7 +82,10 @@ class TransferEngine : public LinkEvents {
     void AdvanceWrite();
     void AdvanceRadioInfo();
     bool CheckIdentity();
-    void AskRetry(bool ask);
+    // reason: why the question is asked when the port went away, in the user's language.
+    void AskRetry(bool ask, const std::string& reason = {});
+    // Opens the port again after it was closed; ends the transfer (the user is told) if not.
+    bool ReopenPort();
     void ReportLinkFailure();
     void EndTransfer(bool success, const std::optional<std::string>& lostReason = {});
     // Runs a dialog with replies shut out; false when the transfer ended meanwhile
@@ -102,6 +113,8 @@ class TransferEngine : public LinkEvents {
     std::string radioModel_;
     int radioBand_ = 0;
     Frame received_;
+    int writtenBlocks_ = 0;
+    int dialogsUp_ = 0;    // a question or message of the transfer is being shown
     uint64_t session_ = 0; // changes whenever a transfer starts or ends
 };
 

@@ -2,6 +2,8 @@
 
 #include "model/image.h"
 
+#include <algorithm>
+
 // The steps of each operation: what follows an accepted reply, and what follows silence.
 namespace r4mxt::link {
 
@@ -97,6 +99,10 @@ void TransferEngine::AdvanceWrite() {
         }
         break;
     case 4:
+        // An acknowledged data block (the information block is acknowledged in this state
+        // too, before the first data block).
+        if (blockAddress_ >= 0 && blockAddress_ < endAddress_)
+            writtenBlocks_ = std::max(writtenBlocks_, blockAddress_ / blockLength_ + 1);
         SendNextBlock();
         break;
     case 5:

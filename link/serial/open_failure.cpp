@@ -40,18 +40,37 @@ OpenFailure ExamineOpenFailure(const std::string& device, DriverVerdict verdict,
     return failure;
 }
 
-std::string DescribeOpenFailure(const OpenFailure& failure) {
-    const std::string device = "The serial device " + failure.device;
+std::string DescribeOpenFailure(const OpenFailure& failure, int languageIndex) {
+    const std::string& node = failure.device;
+    if (languageIndex == 2) {
+        switch (failure.kind) {
+        case OpenFailureKind::NotFound:
+            return "串口设备 " + node + " 不存在。请检查编程线是否插好，或选择其他端口。";
+        case OpenFailureKind::NoPermission:
+            if (failure.group.empty() || failure.group == "root")
+                return "您没有使用 " + node +
+                       " 的权限，也没有用户组可以访问它。请向管理员申请该设备的访问权限。";
+            return "您没有使用 " + node + " 的权限。您的用户必须属于拥有该设备的用户组\"" +
+                   failure.group + "\"：运行 \"sudo usermod -aG " + failure.group +
+                   " $USER\"，然后注销并重新登录。";
+        case OpenFailureKind::Busy:
+            return "串口设备 " + node + " 正被其他程序使用。请关闭该程序后再试。";
+        case OpenFailureKind::Other:
+            break;
+        }
+        return "串口设备 " + node + " 无法打开：" + failure.driverText;
+    }
+    const std::string device = "The serial device " + node;
     switch (failure.kind) {
     case OpenFailureKind::NotFound:
         return device + " does not exist. Check that the programming cable is plugged in, "
                         "or choose another port.";
     case OpenFailureKind::NoPermission:
         if (failure.group.empty() || failure.group == "root")
-            return "You have no permission to use " + failure.device +
+            return "You have no permission to use " + node +
                    ", and no user group gives access to it. Ask the administrator for access "
                    "to the device.";
-        return "You have no permission to use " + failure.device +
+        return "You have no permission to use " + node +
                ". Your user must be in the "
                "group \"" +
                failure.group + "\" that owns the device: run \"sudo usermod -aG " + failure.group +
@@ -64,12 +83,17 @@ std::string DescribeOpenFailure(const OpenFailure& failure) {
     return device + " cannot be opened: " + failure.driverText;
 }
 
-std::string DescribeNoPortChosen() {
+std::string DescribeNoPortChosen(int languageIndex) {
+    if (languageIndex == 2)
+        return "尚未选择串口。请在串口设置中选择一个。";
     return "No serial port is chosen. Choose one in the port settings.";
 }
 
-std::string DescribeUnlistedPort(int number) {
-    return "There is no serial port COM" + std::to_string(number) +
+std::string DescribeUnlistedPort(int number, int languageIndex) {
+    const std::string port = "COM" + std::to_string(number);
+    if (languageIndex == 2)
+        return "这台计算机上没有串口 " + port + "。请在串口设置中选择其他端口。";
+    return "There is no serial port " + port +
            " on this computer. Choose another port in the port settings.";
 }
 

@@ -26,8 +26,10 @@ enum class DriverVerdict { NotFound, Permission, Other };
 OpenFailure ExamineOpenFailure(const std::string& device, DriverVerdict verdict,
                                const std::string& driverText);
 
-std::string DescribeOpenFailure(const OpenFailure& failure);
-std::string DescribeNoPortChosen();
-std::string DescribeUnlistedPort(int number);
+// The texts in English, or in Chinese for languageIndex 2 (the driver's own words stay as the
+// system gives them).
+std::string DescribeOpenFailure(const OpenFailure& failure, int languageIndex = 1);
+std::string DescribeNoPortChosen(int languageIndex = 1);
+std::string DescribeUnlistedPort(int number, int languageIndex = 1);
 
 } // namespace r4mxt::link

@@ -1,7 +1,10 @@
 #include "link/serial/serial_link.h"
 
+#include "link/engine/link_messages.h"
 #include "link/serial/open_failure.h"
 #include "link/serial/port_list.h"
+
+#include <filesystem>
 
 namespace r4mxt::link {
 
@@ -34,16 +37,16 @@ bool SerialLink::chooseDevice() {
     if (!comPort_) {
         device_ = fixedDevice_;
         if (device_.empty())
-            openError_ = DescribeNoPortChosen();
+            openError_ = DescribeNoPortChosen(language());
         return !device_.empty();
     }
     if (*comPort_ <= 0) {
-        openError_ = DescribeNoPortChosen();
+        openError_ = DescribeNoPortChosen(language());
         return false;
     }
     device_ = DeviceForPort(*comPort_);
     if (device_.empty())
-        openError_ = DescribeUnlistedPort(*comPort_);
+        openError_ = DescribeUnlistedPort(*comPort_, language());
     return !device_.empty();
 }
 
@@ -65,12 +68,14 @@ bool SerialLink::openPort() {
             : error == QSerialPort::PermissionError   ? DriverVerdict::Permission
                                                       : DriverVerdict::Other;
         openError_ = DescribeOpenFailure(
-            ExamineOpenFailure(device_, verdict, port_.errorString().toStdString()));
+            ExamineOpenFailure(device_, verdict, port_.errorString().toStdString()), language());
         port_.clearError();
         return false;
     }
     ++session_;
     lossReported_ = false;
+    std::error_code error;
+    openedNode_ = std::filesystem::canonical(device_, error).string();
     return true;
 }
 
@@ -117,11 +122,22 @@ void SerialLink::handlePortError(QSerialPort::SerialPortError error) {
     // closing; the first report ends the session. Closing is deferred to the event loop
     // because this runs inside the port's own read notification.
     lossReported_ = true;
-    const std::string reason = "The connection to the radio on " + device_ +
-                               " was lost: " + port_.errorString().toStdString();
+    const std::string reason = lossReason();
     const uint64_t session = session_;
     QMetaObject::invokeMethod(
         this, [this, session, reason] { finishLostPort(session, reason); }, Qt::QueuedConnection);
+}
+
+// The driver's words ("Resource temporarily unavailable") mislead; what the user can act on
+// is whether the other end hung up or the adapter itself went away.
+std::string SerialLink::lossReason() const {
+    std::error_code error;
+    LinkMessage reason = LinkMessage::PortFailed;
+    if (openedNode_.starts_with("/dev/pts/"))
+        reason = LinkMessage::RadioHungUp; // a pseudo-terminal: the far end closed it
+    else if (!openedNode_.empty() && !std::filesystem::exists(openedNode_, error))
+        reason = LinkMessage::AdapterUnplugged;
+    return LinkMessageText(reason, language());
 }
 
 void SerialLink::finishLostPort(uint64_t session, const std::string& reason) {

@@ -25,6 +25,9 @@ class SerialLink : public QObject, public LinkHost {
     void setDevice(std::string device);
     // ... or the listed port whose number *comPort holds at the moment the port is opened.
     void followPortNumber(const int16_t* comPort);
+    // The language of the reasons given for a failed open or a lost port: *languageIndex at
+    // the moment (1 English, 2 Chinese); English when not set.
+    void followLanguage(const int* languageIndex) { language_ = languageIndex; }
     // The device opened, or tried last.
     const std::string& device() const { return device_; }
 
@@ -41,6 +44,8 @@ class SerialLink : public QObject, public LinkHost {
     void deliverReceivedBytes();
     void handlePortError(QSerialPort::SerialPortError error);
     void finishLostPort(uint64_t session, const std::string& reason);
+    int language() const { return language_ ? *language_ : 1; }
+    std::string lossReason() const;
 
     QSerialPort port_;
     QTimer waitTimer_;
@@ -48,6 +53,8 @@ class SerialLink : public QObject, public LinkHost {
     std::string fixedDevice_;
     const int16_t* comPort_ = nullptr;
     std::string device_;
+    std::string openedNode_; // the device node behind device_ (links resolved) when opened
+    const int* language_ = nullptr;
     std::string openError_;
     uint64_t session_ = 0; // changes whenever the port is opened or closed
     bool lossReported_ = false;

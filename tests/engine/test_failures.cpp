@@ -90,26 +90,100 @@ TEST_P(BothDirections, UnacknowledgedEndFrameStillCompletes) {
     }
 }
 
-TEST_P(BothDirections, PortLostMidTransferEndsAndIgnoresWhatFollows) {
-    // The cable comes out while the radio is answering the 5th block.
+// The cable comes out (or the radio hangs up) while the radio answers the 5th block: the
+// user gets the retry question with the reason under it.
+struct LossCase {
+    const char* name;
+    bool retry;         // the user's answer to the question
+    bool portComesBack; // the port opens again by then
+};
+void PrintTo(const LossCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PortLoss : public ::testing::TestWithParam<std::tuple<CommOperation, LossCase>> {
+  protected:
+    void SetUp() override { bench.RememberDocument(); }
+    bool IsRead() const { return std::get<0>(GetParam()) == CommOperation::Read; }
+    Bench bench;
+};
+
+TEST_P(PortLoss, MidTransferAsksToRetryWithTheReason) {
+    const LossCase& loss = std::get<1>(GetParam());
     const auto fifthBlock = IsRead() ? ReadRequestFor(0x100) : FirstByteIs('W');
     bench.radio.tampers.push_back(
-        {fifthBlock, IsRead() ? 0 : 4, [this](const Bytes&, const Bytes& normal) {
-             bench.engine.onPortLost("cable pulled");
-             return normal;
+        {fifthBlock, IsRead() ? 0 : 4, [this](const Bytes&, const Bytes&) {
+             bench.engine.onPortLost("The radio hung up.");
+             return Bytes{}; // nothing comes from a line that is gone
          }});
+    bench.dialogs.retryAnswers = {loss.retry};
+    bench.dialogs.duringRetryQuestion = [&] { bench.host.openFails = !loss.portComesBack; };
+    ASSERT_TRUE(Start(bench, std::get<0>(GetParam())));
+    bench.Run();
+
+    EXPECT_EQ(bench.dialogs.retryReasons, std::vector<std::string>{"The radio hung up."});
+    EXPECT_FALSE(bench.dialogs.Saw("portLost:The radio hung up."))
+        << "the question replaces the old message";
+    const bool completes = loss.retry && loss.portComesBack;
+    EXPECT_EQ(bench.radio.HandshakeCount(), completes ? 2 : 1);
+    EXPECT_EQ(bench.dialogs.Saw("cannotOpen:port is busy"), loss.retry && !loss.portComesBack);
+    if (!completes) {
+        ExpectCleanFailure(bench);
+        return;
+    }
+    EXPECT_EQ(bench.dialogs.CountOf(IsRead() ? "completed:1" : "completed:2"), 1);
+    if (IsRead()) {
+        EXPECT_TRUE(bench.state.Image == bench.radio.memory);
+    } else {
+        EXPECT_EQ(bench.engine.WrittenBlocks(), bench.engine.WriteBlockCount());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PortLoss,
+    ::testing::Combine(::testing::Values(CommOperation::Read, CommOperation::Write),
+                       ::testing::Values(LossCase{"cancel", false, true},
+                                         LossCase{"retryWhenBack", true, true},
+                                         LossCase{"retryStillGone", true, false})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param) == CommOperation::Read ? "read_" : "write_") +
+               std::get<1>(info.param).name;
+    });
+
+TEST_P(BothDirections, HangUpInPlaceOfTheEndAcknowledgementCompletes) {
+    bench.radio.tampers.push_back({FirstByteIs('E'), 0, [this](const Bytes&, const Bytes&) {
+                                       bench.engine.onPortLost("The radio hung up.");
+                                       return Bytes{};
+                                   }});
     ASSERT_TRUE(Start(bench, GetParam()));
     bench.Run();
-    const std::size_t sentAtLoss = bench.host.sent.size();
-    EXPECT_TRUE(bench.dialogs.Saw("portLost:cable pulled"));
-    EXPECT_TRUE(bench.dialogs.Saw("closeProgress"));
     EXPECT_FALSE(bench.dialogs.Saw("askRetry"));
+    EXPECT_EQ(bench.dialogs.CountOf(IsRead() ? "completed:1" : "completed:2"), 1);
+    ASSERT_EQ(bench.ended.size(), 1u);
+    EXPECT_TRUE(bench.ended[0].second);
+    if (IsRead()) {
+        EXPECT_TRUE(bench.state.Image == bench.radio.memory);
+    } else {
+        EXPECT_EQ(bench.engine.WrittenBlocks(), 166);
+    }
+}
+
+TEST_P(BothDirections, AbortEndsAsAFailureWithoutAWord) {
+    bench.radio.tampers.push_back({IsRead() ? ReadRequestFor(0x100) : FirstByteIs('W'),
+                                   IsRead() ? 0 : 64, [this](const Bytes&, const Bytes& normal) {
+                                       bench.engine.Abort();
+                                       return normal;
+                                   }});
+    ASSERT_TRUE(Start(bench, GetParam()));
+    bench.Run();
+    const std::size_t sent = bench.host.sent.size();
     ExpectCleanFailure(bench);
-    // A late timer tick or stray byte finds an idle engine.
+    EXPECT_FALSE(bench.dialogs.Saw("askRetry"));
+    if (!IsRead()) {
+        EXPECT_EQ(bench.engine.WrittenBlocks(), 64) << "blocks 0..63 acknowledged";
+    }
     bench.engine.onWaitTimeout();
-    const uint8_t ack = 0x06;
-    bench.engine.onBytes(&ack, 1);
-    EXPECT_EQ(bench.host.sent.size(), sentAtLoss);
+    EXPECT_EQ(bench.host.sent.size(), sent);
 }
 
 TEST_P(BothDirections, PortLostWhileTheQuestionIsUpSendsNothingMore) {

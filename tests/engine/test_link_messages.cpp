@@ -35,10 +35,18 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{LinkMessage::PasswordFailure, "PassWord Failure!", "PassWord Failure!"}));
 
 TEST(LinkMessageTest, EveryMessageHasBothTexts) {
-    for (int m = 0; m <= static_cast<int>(LinkMessage::ConnectionLost); ++m) {
+    for (int m = 0; m <= static_cast<int>(LinkMessage::GivenPasswordMismatch); ++m) {
         EXPECT_FALSE(LinkMessageText(static_cast<LinkMessage>(m), 1).empty()) << m;
         EXPECT_FALSE(LinkMessageText(static_cast<LinkMessage>(m), 2).empty()) << m;
     }
+}
+
+TEST(LinkMessageTest, PartlyWrittenLineCarriesBothCountsInEitherLanguage) {
+    EXPECT_EQ(PartlyWrittenText(65, 166, 1),
+              "The radio is partly written: 65 of 166 blocks. Write again to complete it.");
+    const std::string chinese = PartlyWrittenText(65, 166, 2);
+    EXPECT_LT(chinese.find("166"), chinese.find("65 "));
+    EXPECT_EQ(chinese.find('%'), std::string::npos);
 }
 
 TEST(LinkMessageTest, ModelMessageNamesBothModelsOnTheirOwnLines) {

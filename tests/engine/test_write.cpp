@@ -79,6 +79,7 @@ TEST_F(WriteTest, RadioOfAnotherBandIsRefusedBeforeAnyBlock) {
     bench.Run();
     EXPECT_TRUE(bench.dialogs.Saw("bandDifferent"));
     EXPECT_TRUE(bench.radio.BlockWrites().empty());
+    EXPECT_EQ(bench.engine.WrittenBlocks(), 0);
     EXPECT_FALSE(bench.dialogs.Saw("completed:2"));
     EXPECT_FALSE(bench.engine.IsBusy());
     EXPECT_FALSE(bench.host.open);

@@ -94,6 +94,57 @@ class TestRadioMenu : public QObject {
         QVERIFY(window_->windowTitle().endsWith(QStringLiteral("[File Name:new.dat]")));
     }
 
+    // The radio hangs up after 10 blocks and is back on the same path 300 ms later.
+    void hangUpMidTransferAsksToRetry_data() {
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<bool>("retry");
+        QTest::newRow("read, OK") << true << true;
+        QTest::newRow("read, Cancel") << true << false;
+        QTest::newRow("write, OK") << false << true;
+        QTest::newRow("write, Cancel") << false << false;
+    }
+
+    void hangUpMidTransferAsksToRetry() {
+        QFETCH(bool, read);
+        QFETCH(bool, retry);
+        const std::string link = (*home_ / "radio-link").string();
+        radio_ = std::make_unique<testing::SimRadio>(
+            home_->path(), testing::ProgrammedRadioMemory(),
+            QStringList{"--hangup-after-blocks", "10", "--come-back-after", "300", "--link",
+                        QString::fromStdString(link)});
+        QVERIFY(radio_->started());
+        qputenv("R4MXT_EXTRA_PORTS", link.c_str()); // the port list is read when the port opens
+        AddChannel(State(), 100, "446.10000");
+        const Document before = State().Doc;
+
+        prompter_->answers = {MsgAnswer::Ok, retry ? MsgAnswer::Ok : MsgAnswer::Cancel};
+        prompter_->whileShown = [](const ScriptedPrompter::Message& message) {
+            if (message.text.startsWith(QStringLiteral("Check Connection")))
+                QTest::qWait(900); // the user looks at the cable meanwhile
+        };
+        press(QKeySequence(Qt::CTRL | (read ? Qt::Key_R : Qt::Key_W)));
+        QVERIFY(QTest::qWaitFor([this] { return !prompter_->messages.empty(); }, 5000));
+        QVERIFY(waitForTransferEnd());
+
+        QStringList expected{read ? "Read data from radio.\r\nDo you wish continue?"
+                                  : "Write data to radio.\r\nDo you wish continue?",
+                             "Check Connection. Retry or Cancel?"};
+        if (retry)
+            expected << (read ? "Read Data Completed." : "Write Data Completed.");
+        QCOMPARE(prompter_->texts(), expected);
+        QCOMPARE(prompter_->messages[1].details, QStringLiteral("The radio hung up."));
+        QCOMPARE(prompter_->messages[1].buttons, MsgButtons::OkCancel);
+        const std::vector<uint8_t> memory = radio_->stopAndReadMemory();
+        if (read && retry) {
+            QCOMPARE(window_->channelGrid()->cellText(46, 1), QStringLiteral("446.55000"));
+        } else if (read) {
+            QVERIFY2(State().Doc == before, "Cancel leaves the document as it was");
+        } else {
+            QCOMPARE(memory.size(), std::size_t(4096));
+            QCOMPARE(memory[ChannelImageOffset(100)] == 0x1A, retry);
+        }
+    }
+
     void writeFromTheMenuSendsTheEditedDocument() {
         FrmCommChInfo* grid = window_->channelGrid();
         QVERIFY(grid);

@@ -20,7 +20,7 @@ void RadioFixture::StartRadio(const QStringList& options) {
 
 bool RadioFixture::Run(const std::function<bool(link::RadioOperations&)>& start) {
     link::SerialLink serial;
-    serial.setDevice(radio->device());
+    serial.setDevice(devicePath.empty() ? radio->device() : devicePath);
     recorder_ = std::make_unique<RecordingLink>(serial);
     link::RadioOperations operations(state, *recorder_, dialogs);
     serial.setEvents(recorder_.get());

@@ -45,6 +45,7 @@ class RadioFixture : public ::testing::Test {
     std::vector<uint8_t> memory = ProgrammedRadioMemory();
     std::unique_ptr<SimRadio> radio;
     std::string enteredPassword_;
+    std::string devicePath; // opened instead of the radio's terminal when set (its --link)
     bool ended = false;
 
   private:

@@ -6,6 +6,7 @@
 #include "model/datafile.h"
 #include "model/file_io.h"
 
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -90,4 +91,94 @@ TEST_F(ToolRadio, UnknownPortIsRefusedWithOneLine) {
     EXPECT_NE(result.exitCode, 0);
     EXPECT_TRUE(Contains(result.err, "COM998"));
     EXPECT_FALSE(fs::exists(home / "x.dat"));
+}
+
+TEST_F(ToolRadio, RefusedWriteSaysNothingWasWritten) {
+    StartRadio({"--band", "2"});
+    const auto doc = home / "doc.dat";
+    ASSERT_EQ(RunTool(home.path(), {"new", doc.string()}).exitCode, 0);
+    const auto result = RunTool(home.path(), {"write", "--port", radio->device(), doc.string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(Contains(result.err, "Nothing was written to the radio.")) << result.err;
+    EXPECT_FALSE(Contains(result.err, "partly written"));
+}
+
+// A password set on a computer whose code page is Windows-1252 or GBK: the bytes the radio
+// holds, and what a user of that interface types for them (a trailing blank included).
+struct PasswordCase {
+    const char* name;
+    std::array<uint8_t, 4> radioBytes;
+    const char* typed;
+    const char* lang;
+    bool matches;
+};
+
+class ToolPassword : public ToolRadio, public ::testing::WithParamInterface<PasswordCase> {};
+
+TEST_P(ToolPassword, TypedPasswordIsComparedInTheInterfacesCodePage) {
+    const PasswordCase& c = GetParam();
+    std::copy(c.radioBytes.begin(), c.radioBytes.end(), memory.begin() + 0x0ABC);
+    StartRadio();
+    const auto out = home / "read.dat";
+    const auto result = RunTool(home.path(), {"read", "--port", radio->device(), out.string(),
+                                              "--password", c.typed, "--lang", c.lang});
+    EXPECT_EQ(result.exitCode == 0, c.matches) << result.err;
+    EXPECT_EQ(fs::exists(out), c.matches);
+    EXPECT_EQ(Contains(result.err, c.lang == std::string("zh") ? "给出的密码与对讲机的密码不符。"
+                                                               : "The password given does not "
+                                                                 "match the radio's."),
+              !c.matches)
+        << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ToolPassword,
+    ::testing::Values(PasswordCase{"westernInEnglish",
+                                   {0xE9, '1', 0xFF, 0xFF},
+                                   "\xC3\xA9"
+                                   "1",
+                                   "en",
+                                   true},
+                      PasswordCase{"chineseInChinese",
+                                   {0xD6, 0xD0, '7', 0xFF},
+                                   "\xE4\xB8\xAD"
+                                   "7",
+                                   "zh",
+                                   true},
+                      PasswordCase{"chineseTypedInEnglish",
+                                   {0xD6, 0xD0, '7', 0xFF},
+                                   "\xE4\xB8\xAD"
+                                   "7",
+                                   "en",
+                                   false},
+                      PasswordCase{"trailingBlank", {'K', '9', 0xFF, 0xFF}, "K9 ", "en", true},
+                      PasswordCase{"wrong", {'K', '9', 0xFF, 0xFF}, "K8", "en", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ToolRadio, MissingDevicePathCannotOpenThePort) {
+    const auto result =
+        RunTool(home.path(), {"read", "--port", "/dev/does-not-exist", (home / "x.dat").string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(Contains(result.err, "Cannot Open Communication Port.")) << result.err;
+    EXPECT_TRUE(Contains(result.err, "/dev/does-not-exist does not exist")) << result.err;
+}
+
+TEST_F(ToolRadio, ReadChecksEveryOutputBeforeTalkingToTheRadio) {
+    StartRadio();
+    const auto trace = home / "trace.txt";
+    // The side file cannot be written: a folder stands where it would go.
+    fs::create_directory(home / "blocked.NVD");
+    const auto refused =
+        RunTool(home.path(), {"read", "--port", radio->device(), (home / "blocked.dat").string(),
+                              "--trace", trace.string()});
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_TRUE(Contains(refused.err, "blocked.NVD")) << refused.err;
+    EXPECT_FALSE(fs::exists(trace)) << "nothing went to the radio";
+
+    // A name without an extension is saved as a data file beside its side file.
+    const auto plain =
+        RunTool(home.path(), {"read", "--port", radio->device(), (home / "plain").string()});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_EQ(fs::file_size(home / "plain.dat"), kDataFileSize);
+    EXPECT_TRUE(fs::exists(home / "plain.NVD"));
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 using namespace r4mxt;
 using namespace r4mxt::testing;
@@ -73,6 +74,63 @@ TEST_F(TransferFailures, HangUpInTheMiddleEndsTheTransfer) {
     EXPECT_GE(PortLostMessages() + dialogs.CountOf("askRetry"), 1)
         << "the user is told the radio went away";
     EXPECT_EQ(state.Doc, before);
+}
+
+// The radio hangs up after 10 blocks and is back on the same path 300 ms later.
+struct HangUpCase {
+    const char* name;
+    bool read;
+    bool retry;
+};
+
+class HangUp : public TransferFailures, public ::testing::WithParamInterface<HangUpCase> {};
+
+TEST_P(HangUp, TheRetryQuestionNamesTheHangUpAndOkAfterTheRadioIsBackCompletes) {
+    const HangUpCase& c = GetParam();
+    devicePath = (home / "radio-link").string();
+    StartRadio({"--hangup-after-blocks", "10", "--come-back-after", "300", "--link",
+                QString::fromStdString(devicePath)});
+    state.Doc.ChannelCount = 0;
+    AddChannel(state, 100, "446.10000");
+    const Document before = state.Doc;
+    dialogs.retryAnswers = {c.retry};
+    dialogs.duringRetryQuestion = [] { std::this_thread::sleep_for(milliseconds(900)); };
+    EXPECT_EQ(c.read ? Read() : Write(), c.retry);
+
+    EXPECT_EQ(dialogs.retryReasons, std::vector<std::string>{"The radio hung up."});
+    EXPECT_EQ(PortLostMessages(), 0);
+    EXPECT_EQ(dialogs.CountOf(c.read ? "completed:1" : "completed:2"), c.retry ? 1 : 0);
+    EXPECT_EQ(Frames('P').size(), c.retry ? 2u : 1u) << "OK starts again from the handshake";
+    const std::vector<uint8_t> saved = radio->stopAndReadMemory();
+    if (c.read) {
+        if (c.retry)
+            EXPECT_EQ(std::vector<uint8_t>(state.Image.begin(), state.Image.end()), memory);
+        else
+            EXPECT_EQ(state.Doc, before) << "Cancel leaves the document as it was";
+    } else {
+        const int at = ChannelImageOffset(100);
+        EXPECT_EQ(saved.at(at) == 0x1A, c.retry) << "channel 100 reached the radio";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, HangUp,
+                         ::testing::Values(HangUpCase{"readRetry", true, true},
+                                           HangUpCase{"readCancel", true, false},
+                                           HangUpCase{"writeRetry", false, true},
+                                           HangUpCase{"writeCancel", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TransferFailures, HangUpInPlaceOfTheEndAcknowledgementCompletes) {
+    StartRadio({"--hangup-at-end"});
+    EXPECT_TRUE(Read());
+    EXPECT_EQ(dialogs.CountOf("completed:1"), 1);
+    EXPECT_EQ(std::vector<uint8_t>(state.Image.begin(), state.Image.end()), memory);
+    EXPECT_TRUE(radio->stopAndReadMemory().size() == 4096u);
+    StartRadio({"--hangup-at-end"});
+    EXPECT_TRUE(Write());
+    EXPECT_EQ(dialogs.CountOf("completed:2"), 1);
+    EXPECT_EQ(Frames('W').size(), 166u);
+    EXPECT_EQ(dialogs.CountOf("askRetry"), 0);
 }
 
 TEST_F(TransferFailures, BlockForAnotherAddressIsIgnoredAndTheRetryStartsOver) {

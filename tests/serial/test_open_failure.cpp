@@ -61,6 +61,19 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"/dev/ttyUSB1", "in use by another program"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(OpenFailureText, EveryKindIsToldInChineseToo) {
+    for (const OpenFailureKind kind : {OpenFailureKind::NotFound, OpenFailureKind::NoPermission,
+                                       OpenFailureKind::Busy, OpenFailureKind::Other}) {
+        const OpenFailure failure{"/dev/ttyUSB3", kind, "dialout", "Input/output error"};
+        const std::string chinese = DescribeOpenFailure(failure, 2);
+        EXPECT_NE(chinese, DescribeOpenFailure(failure, 1));
+        EXPECT_NE(chinese.find("/dev/ttyUSB3"), std::string::npos) << chinese;
+        EXPECT_EQ(chinese.find("The serial device"), std::string::npos) << chinese;
+    }
+    EXPECT_NE(DescribeUnlistedPort(7, 2).find("COM7"), std::string::npos);
+    EXPECT_NE(DescribeNoPortChosen(2), DescribeNoPortChosen(1));
+}
+
 TEST(OpenFailureText, RootOwnedDeviceGivesNoAdviceToJoinRoot) {
     const std::string text =
         DescribeOpenFailure({"/dev/ttyS4", OpenFailureKind::NoPermission, "root", ""});

@@ -72,7 +72,12 @@ TEST_F(SerialLinkOnPty, LeftoverInputIsDroppedBeforeEachSend) {
 }
 
 TEST_F(SerialLinkOnPty, LostRadioEndIsReportedOnceAndClosesThePort) {
+    // The reason is said in the interface's language: English first, then Chinese.
+    int language = 1;
+    link_.followLanguage(&language);
+    const std::string hungUp[] = {"The radio hung up.", "对讲机挂断了连接。"};
     for (int round = 0; round < 2; ++round) {
+        language = round + 1;
         TestPty pty;
         link_.setDevice(pty.slavePath());
         ASSERT_TRUE(link_.openPort()) << link_.openError();
@@ -83,9 +88,10 @@ TEST_F(SerialLinkOnPty, LostRadioEndIsReportedOnceAndClosesThePort) {
         for (int i = 0; i < 200; ++i)
             QCoreApplication::processEvents();
         ASSERT_EQ(events_.losses.size(), 1u) << "round " << round;
-        EXPECT_NE(events_.losses.front().find(pty.slavePath()), std::string::npos);
+        EXPECT_EQ(events_.losses.front(), hungUp[round]);
         events_.losses.clear();
     }
+    link_.followLanguage(nullptr);
 }
 
 TEST_F(SerialLinkOnPty, WaitTimerFiresOnceAndRestartsWhenStartedAgain) {

@@ -18,8 +18,9 @@ bool ScriptedDialogs::confirmWrite() {
     return confirmAnswer;
 }
 
-bool ScriptedDialogs::askRetry() {
+bool ScriptedDialogs::askRetry(const std::string& reason) {
     log.push_back("askRetry");
+    retryReasons.push_back(reason);
     if (duringRetryQuestion)
         duringRetryQuestion();
     if (retryAnswers.empty())

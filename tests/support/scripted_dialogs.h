@@ -15,7 +15,7 @@ class ScriptedDialogs : public link::TransferDialogs {
   public:
     bool confirmRead() override;
     bool confirmWrite() override;
-    bool askRetry() override;
+    bool askRetry(const std::string& reason) override;
     void askPassword(std::string& enteredPassword) override;
     void showCannotOpenPort(const std::string& reason) override;
     void showNoChannelToWrite() override { log.push_back("noChannel"); }
@@ -41,6 +41,7 @@ class ScriptedDialogs : public link::TransferDialogs {
     std::function<void()> duringPassword;
     std::vector<std::string> log;
     std::vector<int> progress;
+    std::vector<std::string> retryReasons; // one per retry question, empty after silence
 };
 
 } // namespace r4mxt::testing

@@ -104,12 +104,19 @@ void LineSession::sendWhatIsDue() {
         }
         if (next.sent < next.action.reply.size())
             return;
+        hungUp_ = next.action.hangUp;
         if (next.action.hangUp || (next.action.programmingEnded && exitAfterEnd_))
             finished_ = true;
         outgoing_.pop_front();
         if (finished_)
             return;
     }
+}
+
+bool LineSession::stopRequestedMeanwhile(int milliseconds) const {
+    pollfd signal{signalFd_, POLLIN, 0};
+    const timespec pause = ToTimespec(std::chrono::milliseconds(milliseconds));
+    return ppoll(&signal, 1, &pause, nullptr) > 0;
 }
 
 void LineSession::waitUntilRead() {

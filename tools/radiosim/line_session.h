@@ -19,6 +19,10 @@ class LineSession {
     // Returns when the radio ends; the line is still open then, with everything sent read
     // by the other side or a while waited for it.
     void run();
+    // Whether run() ended because the radio hung up (not told to stop).
+    bool hungUp() const { return hungUp_; }
+    // Waits this long; true when a stop signal came meanwhile.
+    bool stopRequestedMeanwhile(int milliseconds) const;
 
   private:
     struct Outgoing {
@@ -38,6 +42,7 @@ class LineSession {
     std::deque<Outgoing> outgoing_;
     bool stalled_ = false; // the other side's queue was full
     bool finished_ = false;
+    bool hungUp_ = false;
     int signalFd_ = -1;
 };
 

@@ -24,13 +24,19 @@ int main(int argc, char** argv) {
     }
     try {
         SimulatedRadio radio(options.identity, options.misbehaviour, LoadStartMemory(options));
-        PtyLine line;
-        if (!options.linkPath.empty())
-            line.link(options.linkPath);
-        LineSession session(line, radio, options.pacing, options.exitAfterEnd);
-        std::cout << line.path() << std::endl;
-        session.run();
-        line.close();
+        bool comeBack = true;
+        for (bool first = true; comeBack; first = false) {
+            PtyLine line;
+            if (!options.linkPath.empty())
+                line.link(options.linkPath);
+            LineSession session(line, radio, options.pacing, options.exitAfterEnd);
+            if (first)
+                std::cout << line.path() << std::endl;
+            session.run();
+            line.close();
+            comeBack = session.hungUp() && options.comeBackAfterMs >= 0 &&
+                       !session.stopRequestedMeanwhile(options.comeBackAfterMs);
+        }
         if (!options.saveFile.empty() && !SaveMemory(options.saveFile, radio.memory())) {
             std::cerr << "r4mxt-radiosim: cannot save the memory to " << options.saveFile << "\n";
             return 1;

@@ -36,6 +36,9 @@ Misbehaviour (N counts from 1 since the radio started):
   --wrong-address N      answer the Nth block read with the block that follows it
   --no-end-ack           do not acknowledge the end frame
   --hangup-after-blocks N  close the terminal once N blocks were read or written, then end
+  --hangup-at-end        close the terminal instead of acknowledging the end frame, then end
+  --come-back-after MS   after a hang-up, wait MS milliseconds, then serve again on a new
+                         terminal (the --link path is moved to it); the memory is kept
 
   --help                 show this text
 )";
@@ -62,6 +65,7 @@ SimOptions ParseOptions(const std::vector<std::string>& arguments) {
         {"--exit-after-end", [&] { options.exitAfterEnd = true; }},
         {"--silent", [&] { bad.silent = true; }},
         {"--no-end-ack", [&] { bad.noEndAck = true; }},
+        {"--hangup-at-end", [&] { bad.hangupAtEnd = true; }},
     };
     constexpr int kMany = 1'000'000;
     const std::map<std::string, std::function<void(const std::string&, const std::string&)>> valued{
@@ -88,6 +92,8 @@ SimOptions ParseOptions(const std::vector<std::string>& arguments) {
          [&](auto& f, auto& v) { bad.wrongAddress = ParseCount(f, v, 1, kMany); }},
         {"--hangup-after-blocks",
          [&](auto& f, auto& v) { bad.hangupAfterBlocks = ParseCount(f, v, 1, kMany); }},
+        {"--come-back-after",
+         [&](auto& f, auto& v) { options.comeBackAfterMs = ParseCount(f, v, 0, 600'000); }},
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string flag = arguments[i];

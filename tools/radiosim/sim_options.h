@@ -18,6 +18,7 @@ struct SimOptions {
     std::string saveFile;  // the memory is saved here when the radio ends
     bool pacing = true;
     bool exitAfterEnd = false;
+    int comeBackAfterMs = -1; // after a hang-up: -1 end, else serve again after this long
     bool help = false;
 };
 

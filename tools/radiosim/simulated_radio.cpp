@@ -111,7 +111,9 @@ RadioAction SimulatedRadio::handleFrame(const Bytes& frame) {
         case kEnd:
             programming_ = false;
             action.programmingEnded = true;
-            if (!misbehaviour_.noEndAck)
+            if (misbehaviour_.hangupAtEnd)
+                action.hangUp = true;
+            else if (!misbehaviour_.noEndAck)
                 action.reply = {kAck};
             break;
         }

@@ -27,6 +27,7 @@ struct Misbehaviour {
     int wrongAddress = 0;      // the answer to the Nth block read is for the next block
     bool noEndAck = false;     // the end frame is not acknowledged
     int hangupAfterBlocks = 0; // the line is closed after N blocks were read or written
+    bool hangupAtEnd = false;  // the line is closed in place of the end frame's ACK
 };
 
 struct RadioIdentity {
