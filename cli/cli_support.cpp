@@ -31,7 +31,7 @@ std::string FailureLine(const std::string& path, const Failure& failure, int lan
     return line;
 }
 
-void RequireWritableFolder(const std::string& path, int languageIndex) {
+void RequireWritableTarget(const std::string& path, int languageIndex) {
     if (const auto fault = CheckWritable(path))
         throw CommandFailure(FailureLine(path, WriteFailure(*fault), languageIndex));
 }
@@ -66,8 +66,8 @@ void OpenDocument(ProgramState& state, const std::string& path) {
 }
 
 void SaveDocument(ProgramState& state, const std::string& path) {
-    RequireWritableFolder(path, state.LanguageIndex);
-    RequireWritableFolder(SideFilePath(path), state.LanguageIndex);
+    RequireWritableTarget(path, state.LanguageIndex);
+    RequireWritableTarget(SideFilePath(path), state.LanguageIndex);
     state.DocumentPath = path;
     if (auto failure = SaveDataFile(state))
         throw CommandFailure(FailureLine(path, *failure, state.LanguageIndex));

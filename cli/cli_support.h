@@ -23,7 +23,7 @@ ProgramState MakeState(int bandIndex = 3);
 // written in its place), so that no command starts writing where it cannot finish. The
 // failure names the cause: a read-only file or disk, a missing folder, a name that is a
 // folder or a device, no permission.
-void RequireWritableFolder(const std::string& path, int languageIndex = 1);
+void RequireWritableTarget(const std::string& path, int languageIndex = 1);
 
 // Writes one output file whole or not at all; fails with "file error." and its cause.
 void WriteOutputFile(const std::string& path, const std::vector<uint8_t>& bytes,

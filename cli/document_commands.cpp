@@ -24,7 +24,7 @@ int RunNew(const QStringList& arguments) {
     parser.addOption(band);
     ParseCommand(parser, arguments, 1, "r4mxt new OUT.dat [--band 0|1|2|3]");
     const std::string out = Arg(parser, 0);
-    RequireWritableFolder(out);
+    RequireWritableTarget(out);
 
     ProgramState state = MakeState(BandFromOption(parser.value(band)));
     NewDocument(state);
@@ -50,7 +50,7 @@ int RunPack(const QStringList& arguments) {
     QCommandLineParser parser;
     ParseCommand(parser, arguments, 2, "r4mxt pack FILE.dat OUT.img");
     const std::string out = Arg(parser, 1);
-    RequireWritableFolder(out);
+    RequireWritableTarget(out);
 
     ProgramState state = MakeState();
     OpenDocument(state, Arg(parser, 0));
@@ -67,7 +67,7 @@ int RunUnpack(const QStringList& arguments) {
     ParseCommand(parser, arguments, 2, "r4mxt unpack IN.img OUT.dat [--base BASE.dat]");
     const std::string in = Arg(parser, 0);
     const std::string out = Arg(parser, 1);
-    RequireWritableFolder(out);
+    RequireWritableTarget(out);
 
     const std::vector<uint8_t> bytes = ReadWholeFile(in);
     if (bytes.size() != image::kSize)

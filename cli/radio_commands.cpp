@@ -76,21 +76,6 @@ std::string WriteOutcome(RadioSession& session, int languageIndex) {
     return link::PartlyWrittenText(engine.WrittenBlocks(), engine.WriteBlockCount(), languageIndex);
 }
 
-// A read is only started when its result can be kept: every file it will write must be
-// writable now (a regular file, or a new one in a writable folder).
-void RequireWritableOutput(const std::string& path) {
-    RequireWritableFolder(path);
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(path, error)))
-        return;
-    if (!fs::exists(path, error))
-        throw CommandFailure(path + " is a symbolic link to nothing");
-    if (!fs::is_regular_file(path, error))
-        throw CommandFailure(path + " exists and is not a regular file");
-    if (access(path.c_str(), W_OK) != 0)
-        throw CommandFailure(path + " cannot be written: the file is read-only");
-}
-
 // As Save As does: the side file takes the place of the last three characters of the name,
 // so a name without an extension gets ".dat".
 std::string WithDataExtension(const std::string& path) {
@@ -121,8 +106,9 @@ int RunRead(const QStringList& arguments) {
     RadioParser radio(arguments, 1, true,
                       "r4mxt read --port P OUT.dat [--password PW] [--lang en|zh] [--trace FILE]");
     const std::string out = WithDataExtension(radio.positional(0));
-    RequireWritableOutput(out);
-    RequireWritableOutput(SideFilePath(out));
+    // A read is only started when its result can be kept.
+    RequireWritableTarget(out);
+    RequireWritableTarget(SideFilePath(out));
 
     ProgramState state = MakeState();
     NewDocument(state);
