@@ -94,10 +94,11 @@ std::string ToneTextToCode(std::string_view text, int languageIndex) {
     }
     const auto& list = ToneList();
     int comparisons = 0;
-    // The search runs off the end of the list for an unknown inverted code; it stops there.
-    while (comparisons < kMaxToneComparisons && base + comparisons + 1 < kToneCount) {
+    // For an unknown inverted code the last comparison falls one past the list: no match.
+    while (comparisons < kMaxToneComparisons) {
         ++comparisons;
-        if (list[base + comparisons] == text) {
+        const int at = base + comparisons;
+        if (at < kToneCount && list[at] == text) {
             break;
         }
     }

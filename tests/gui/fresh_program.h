@@ -9,17 +9,35 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 namespace r4mxt::ui {
 
-// Once per test program: its settings never touch the user's.
+// Once per test program, before anything reads a setting: the program's home and
+// configuration folders are a temporary folder, removed when the program ends, so no test
+// ever reads or writes the user's settings.
 inline void UseTestSettings(const char* testName) {
+    static QTemporaryDir home;
+    QVERIFY2(home.isValid(), "no temporary home folder");
+    const QByteArray path = QFile::encodeName(home.path());
+    qputenv("HOME", path);
+    qputenv("XDG_CONFIG_HOME", path + "/.config");
+    qputenv("XDG_DATA_HOME", path + "/.local/share");
+    qputenv("XDG_CACHE_HOME", path + "/.cache");
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("r4mxt-tests"));
     QCoreApplication::setApplicationName(QString::fromLatin1(testName));
+    QVERIFY2(QSettings().fileName().startsWith(home.path()),
+             qPrintable(QStringLiteral("settings outside the temporary home: ") +
+                        QSettings().fileName()));
+    QVERIFY2(
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).startsWith(home.path()),
+        "configuration folder outside the temporary home");
 }
 
 inline std::unique_ptr<testing::TempHome> StartFreshProgram(const char* localeName) {

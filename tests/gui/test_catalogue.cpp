@@ -1,4 +1,5 @@
 // The text catalogue and the language files of the batch channel editor.
+#include "fresh_program.h"
 #include "shell/app_state.h"
 #include "shell/catalogue.h"
 #include "shell/language_text.h"
@@ -25,6 +26,8 @@ class TestCatalogue : public QObject {
     }
 
   private slots:
+    void initTestCase() { UseTestSettings("test_catalogue"); }
+
     void init() {
         home_ = std::make_unique<testing::TempHome>();
         State() = ProgramState{};

@@ -78,6 +78,8 @@ class TestChannelGrid : public QObject {
     }
 
   private slots:
+    void initTestCase() { UseTestSettings("test_channel_grid"); }
+
     void init() {
         home_ = StartBareProgram("400 - 480 MHz");
         prompter_.messages.clear();

@@ -28,6 +28,8 @@ class TestCommitCell : public QObject {
     ScriptedPrompter prompter_;
 
   private slots:
+    void initTestCase() { UseTestSettings("test_commit_cell"); }
+
     void init() {
         home_ = StartBareProgram("400 - 480 MHz");
         prompter_.messages.clear();

@@ -1,4 +1,5 @@
 // The language, port, password and progress windows and the splash.
+#include "fresh_program.h"
 #include "model/startup.h"
 #include "shell/app_state.h"
 #include "shell/frm_com_set.h"
@@ -48,6 +49,8 @@ class TestDialogs : public QObject {
     }
 
   private slots:
+    void initTestCase() { UseTestSettings("test_dialogs"); }
+
     void init() {
         home_ = std::make_unique<testing::TempHome>();
         State() = ProgramState{};

@@ -1,12 +1,18 @@
 // Start-up: the folder the program keeps its files in, and the language it starts in.
+#include "fresh_program.h"
 #include "shell/app_startup.h"
 #include "shell/app_state.h"
 #include "support/temp_home.h"
 
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <functional>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace r4mxt;
@@ -31,16 +37,54 @@ void Age(const fs::path& path, int hours) {
     fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(hours));
 }
 
+// Runs `check` as a user who cannot write where only its owner may: as root (who writes
+// everywhere) in a child process that has become "nobody", with a home folder it can write.
+// Returns what `check` returned, or what went wrong.
+QString RunUnprivileged(const std::function<QString()>& check) {
+    if (geteuid() != 0)
+        return check();
+    const struct passwd* nobody = getpwnam("nobody");
+    if (!nobody)
+        return QStringLiteral("no user nobody");
+    static QTemporaryDir nobodyHome;
+    fs::permissions(nobodyHome.path().toStdString(), fs::perms::all);
+    int channel[2];
+    if (pipe(channel) != 0)
+        return QStringLiteral("no pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        QString answer;
+        if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 ||
+            setuid(nobody->pw_uid) != 0 || geteuid() == 0) {
+            answer = QStringLiteral("cannot become nobody");
+        } else {
+            qputenv("HOME", QFile::encodeName(nobodyHome.path()));
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(nobodyHome.path() + "/.config"));
+            answer = check();
+        }
+        const QByteArray bytes = answer.toUtf8();
+        [[maybe_unused]] const auto written = write(channel[1], bytes.data(), bytes.size());
+        _exit(0);
+    }
+    close(channel[1]);
+    QByteArray answer;
+    char buffer[256];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, n);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return QString::fromUtf8(answer);
+}
+
 } // namespace
 
 class TestMainWindowStartup : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setApplicationName(QStringLiteral("test_main_window_startup"));
-    }
+    void initTestCase() { UseTestSettings("test_main_window_startup"); }
 
     void languageComesFromTheLocale_data() {
         QTest::addColumn<QString>("locale");
@@ -99,14 +143,23 @@ class TestMainWindowStartup : public QObject {
     }
 
     void readOnlyProgramDirectoryMovesToTheUserFolder() {
-        if (geteuid() == 0)
-            QSKIP("every folder is writable for root");
         testing::TempHome home;
+        // Readable for everyone, writable for no one but root.
         fs::permissions(home.path(), fs::perms::owner_write, fs::perm_options::remove);
-        const QString chosen = ChooseProgramDir(QString::fromStdString(home.str()));
+        fs::permissions(home.path(),
+                        fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec,
+                        fs::perm_options::add);
+        const QString answer = RunUnprivileged([&] {
+            const QString chosen = ChooseProgramDir(QString::fromStdString(home.str()));
+            if (chosen != QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+                return QStringLiteral("chose ") + chosen;
+            if (!QFile::exists(chosen + QStringLiteral("/language/english.ini")))
+                return QStringLiteral("no copy of the shipped files in ") + chosen;
+            return QStringLiteral("ok");
+        });
         fs::permissions(home.path(), fs::perms::owner_write, fs::perm_options::add);
-        QCOMPARE(chosen, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
-        QVERIFY(QFile::exists(chosen + QStringLiteral("/language/english.ini")));
+        QCOMPARE(answer, QStringLiteral("ok"));
     }
 };
 

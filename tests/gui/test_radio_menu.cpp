@@ -3,6 +3,7 @@
 #include "editors/channels/channel_grid.h"
 #include "fresh_program.h"
 #include "model/channels.h"
+#include "model/datafile.h"
 #include "model/image.h"
 #include "shell/app_startup.h"
 #include "shell/app_state.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QMenuBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -168,6 +170,67 @@ class TestRadioMenu : public QObject {
         const int at = ChannelImageOffset(10); // 446.30000 MHz = 446300000 Hz
         QCOMPARE(std::vector<uint8_t>(memory.begin() + at, memory.begin() + at + 4),
                  (std::vector<uint8_t>{0x1A, 0x99, 0xFF, 0x60}));
+    }
+
+    // A dealer types a value and, without leaving the cell, writes to the radio: the value
+    // still in the cell's editor is what the radio gets.
+    void writeWhileACellIsBeingEditedSendsTheTypedValue() {
+        typeWithoutLeavingTheCell(3, "446.4"); // channel 2
+        if (QTest::currentTestFailed())
+            return;
+        prompter_->answers = {MsgAnswer::Ok};
+        press(QKeySequence(Qt::CTRL | Qt::Key_W));
+        QVERIFY(QTest::qWaitFor([this] { return !prompter_->messages.empty(); }, 5000));
+        QVERIFY(waitForTransferEnd());
+        QCOMPARE(prompter_->texts(), (QStringList{"Write data to radio.\r\nDo you wish continue?",
+                                                  "Write Data Completed."}));
+
+        const std::vector<uint8_t> memory = radio_->stopAndReadMemory();
+        QCOMPARE(memory.size(), std::size_t(4096));
+        const int at = ChannelImageOffset(2); // 446.40000 MHz = 446400000 Hz
+        QCOMPARE(std::vector<uint8_t>(memory.begin() + at, memory.begin() + at + 4),
+                 (std::vector<uint8_t>{0x1A, 0x9B, 0x86, 0x00}));
+    }
+
+    // The same with Save from the menu: the file holds the value still in the editor.
+    void saveWhileACellIsBeingEditedStoresTheTypedValue() {
+        typeWithoutLeavingTheCell(3, "446.4");
+        if (QTest::currentTestFailed())
+            return;
+        const auto file = *home_ / "pending.dat";
+        prompter_->saveNames = {QString::fromStdString(file.string())};
+        QAction* save = menuAction(QStringLiteral("&Save"));
+        QVERIFY(save);
+        save->trigger();
+
+        ProgramState reopened;
+        reopened.DocumentPath = file.string();
+        QVERIFY(!OpenDataFile(reopened));
+        const ChannelRecord* channel = ChannelByNumber(reopened, 2);
+        QVERIFY(channel);
+        QCOMPARE(channel->RxFreq.str(), std::string("44640000"));
+    }
+
+  private:
+    // Opens the receive cell's editor of a grid row and types into it, leaving it open.
+    void typeWithoutLeavingTheCell(int row, const char* text) {
+        FrmCommChInfo* grid = window_->channelGrid();
+        QVERIFY(grid);
+        grid->setCurrentCell(row, 1);
+        QTest::keyClick(grid->table(), Qt::Key_Return);
+        QWidget* editor = grid->activeEditor();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, text); // replaces the cell's text, which is selected whole
+        QVERIFY(editor->isVisible());
+        const ChannelRecord* channel = ChannelByNumber(State(), row - 1);
+        QVERIFY2(!channel || channel->RxFreq.str() != "44640000", "stored before leaving the cell");
+    }
+
+    QAction* menuAction(const QString& caption) const {
+        for (QAction* action : window_->menuBar()->findChildren<QAction*>())
+            if (action->text() == caption)
+                return action;
+        return nullptr;
     }
 };
 

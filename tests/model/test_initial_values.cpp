@@ -89,9 +89,18 @@ TEST(NewDocument, InitialValuesWhenNoTemplateCanBeRead) {
     EXPECT_EQ(d.Messages.Line2, d.Messages.Line1);
 
     const SideSettings& side = state.Side;
-    EXPECT_EQ(side.AlertLock + side.FunctionLock + side.VfoStep + side.VfoLock +
-                  side.BandExtension + side.ResetAllowed + side.SteType,
-              0);
+    const struct {
+        const char* name;
+        int16_t value;
+    } sideValues[] = {{"AlertLock", side.AlertLock},
+                      {"FunctionLock", side.FunctionLock},
+                      {"VfoStep", side.VfoStep},
+                      {"VfoLock", side.VfoLock},
+                      {"BandExtension", side.BandExtension},
+                      {"ResetAllowed", side.ResetAllowed},
+                      {"SteType", side.SteType}};
+    for (const auto& v : sideValues)
+        EXPECT_EQ(v.value, 0) << v.name;
     EXPECT_EQ(side.VfoRecord.Number, 0);
     EXPECT_EQ(side.VfoRecord.InUse, 1);
     EXPECT_EQ(side.VfoRecord.RxFreq.str(), "15500000");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace r4mxt {
 namespace {
 
@@ -27,10 +29,25 @@ TEST(ToneTextToCode, KnownTexts) {
     } cases[] = {
         {"D023N", 1, "0201"}, {"D023I", 1, "0301"}, {"67.0", 1, "0100"},  {"254.1", 1, "0131"},
         {"D765I", 1, "0373"}, {"D017N", 1, "0200"}, {"D765N", 1, "0273"}, {"None", 1, "FFFF"},
-        {"无", 2, "FFFF"},    {"", 1, ""},          {"D999I", 1, "0373"}, {"D999N", 1, "0274"},
+        {"无", 2, "FFFF"},    {"", 1, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ToneTextToCode(c.text, c.language), c.code) << c.text;
+    }
+}
+
+// An unknown text is compared with 117 entries of its group's search range without a match;
+// the index is the number of comparisons minus one, whatever the list holds at the end.
+TEST(ToneTextToCode, UnknownTextGivesTheLastComparedIndexOfItsGroup) {
+    constexpr int kComparisons = 117;
+    const struct {
+        const char* text;
+        int group;
+    } cases[] = {{"D999N", 2}, {"D999I", 3}, {"300.0", 1}};
+    for (const auto& c : cases) {
+        char expected[8];
+        std::snprintf(expected, sizeof expected, "%04X", c.group * 256 + kComparisons - 1);
+        EXPECT_EQ(ToneTextToCode(c.text, 1), expected) << c.text;
     }
 }
 

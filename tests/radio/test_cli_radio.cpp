@@ -61,14 +61,19 @@ TEST_F(ToolRadio, FailedReadLeavesTheOutputFileAlone) {
 }
 
 TEST_F(ToolRadio, WriteWithTheWrongPasswordWritesNothing) {
-    StartRadio({"--password", "K9"});
+    // The radio keeps its password right after the user code.
+    memory[0xABC] = 'K';
+    memory[0xABD] = '9';
+    memory[0xABE] = 0xFF;
+    memory[0xABF] = 0xFF;
+    StartRadio();
     const auto doc = home / "doc.dat";
     ASSERT_EQ(RunTool(home.path(), {"new", doc.string()}).exitCode, 0);
     const auto result = RunTool(
         home.path(), {"write", "--port", radio->device(), doc.string(), "--password", "K8"});
     EXPECT_NE(result.exitCode, 0);
     EXPECT_TRUE(Contains(result.err, "PassWord Failure!"));
-    EXPECT_EQ(radio->stopAndReadMemory().size(), 4096u);
+    EXPECT_EQ(radio->stopAndReadMemory(), memory);
 }
 
 TEST_F(ToolRadio, WriteThenInfo) {
