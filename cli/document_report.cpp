@@ -2,7 +2,7 @@
 
 #include "model/channel_texts.h"
 #include "model/channels.h"
-#include "model/fixed_text.h"
+#include "model/feature_values.h"
 #include "model/freq_codec.h"
 
 #include <QStringList>
@@ -74,23 +74,23 @@ QString Table(const std::vector<QStringList>& rows) {
     return out;
 }
 
-struct Setting {
-    const char* name;
-    QString value;
-};
-
-QString Settings(const char* title, const std::vector<Setting>& settings) {
-    QString out = QString("\n[%1]\n").arg(title);
-    for (const auto& s : settings)
-        out += QString("%1 = %2\n").arg(s.name, s.value);
+// The settings of one window, each by its caption and the text the window shows for it.
+QString Settings(const ProgramState& state, FeatureWindow window) {
+    const int language = state.LanguageIndex;
+    QString out = QString("\n[%1]\n").arg(Q(FeatureWindowCaption(window, language)));
+    for (const FeatureField& field : FeatureFields()) {
+        if (field.window != window)
+            continue;
+        QString value = Q(FeatureValueText(state, field, language));
+        if (field.shown == FieldShown::Text)
+            value = '"' + value + '"';
+        out += QString("%1 = %2\n").arg(Q(FeatureCaption(field, language)), value);
+    }
     return out;
 }
 
 QString N(int value) {
     return QString::number(value);
-}
-QString T(const std::string& text) {
-    return '"' + Q(TrimNul(text)) + '"';
 }
 
 } // namespace
@@ -113,52 +113,10 @@ QString DocumentReport(const ProgramState& state) {
         rows.push_back(ChannelCells(state, *ChannelByNumber(state, number)));
     out += Table(rows);
 
-    const OptFeatures& o = doc.Opt;
-    out += Settings("Function Setup", {{"TOT", N(o.TOT)},
-                                       {"TOTWarning", N(o.TOTWarning)},
-                                       {"SquelchLevel", N(o.SquelchLevel)},
-                                       {"MicSensitivity", N(o.MicSensitivity)},
-                                       {"VoicePrompt", N(o.VoicePrompt)},
-                                       {"BatterySave", N(o.BatterySave)},
-                                       {"Beep", N(o.Beep)},
-                                       {"ScramblerActivation", N(o.ScramblerActivation)},
-                                       {"ScramblerBackup", N(o.ScramblerBackup)},
-                                       {"PttIdType", N(o.PttIdType)},
-                                       {"PttIdTiming", N(o.PttIdTiming)},
-                                       {"BotCode", T(o.BotCode.str())},
-                                       {"EotCode", T(o.EotCode.str())},
-                                       {"VoxFunction", N(o.VoxFunction)},
-                                       {"VoxLevel", N(o.VoxLevel)},
-                                       {"VoxDelay", N(o.VoxDelay)},
-                                       {"CancelOperation", N(o.CancelOperation)},
-                                       {"VoxProceedTone", N(o.VoxProceedTone)},
-                                       {"VfoMode", N(o.VfoMode)},
-                                       {"TxPowerAll", N(o.TxPowerAll)},
-                                       {"SteNoSignalling", N(o.SteNoSignalling)},
-                                       {"CallResponse", N(o.CallResponse)},
-                                       {"Compander", N(o.Compander)},
-                                       {"AlertLock", N(side.AlertLock)},
-                                       {"FunctionLock", N(side.FunctionLock)},
-                                       {"VfoStep", N(side.VfoStep)},
-                                       {"VfoLock", N(side.VfoLock)},
-                                       {"ResetAllowed", N(side.ResetAllowed)},
-                                       {"BandExtension", N(side.BandExtension)},
-                                       {"SteType", N(side.SteType)}});
-    const KeyAssignment& k = doc.Keys;
-    out += Settings("Key Setting", {{"KeyPf1", N(k.KeyPf1)},
-                                    {"KeyPf2", N(k.KeyPf2)},
-                                    {"KeyPf1Long", N(k.KeyPf1Long)},
-                                    {"KeyPf2Long", N(k.KeyPf2Long)}});
-    const ScanSettings& s = doc.Scan;
-    out += Settings("Scan Information", {{"PriorityMode", N(s.PriorityMode)},
-                                         {"PriorityChannel", N(s.PriorityChannel)},
-                                         {"LookBackA", N(s.LookBackA)},
-                                         {"LookBackB", N(s.LookBackB)},
-                                         {"RevertChannel", N(s.RevertChannel)},
-                                         {"DropoutDelay", N(s.DropoutDelay)},
-                                         {"TxDwell", N(s.TxDwell)}});
-    out += Settings("Embedded Message", {{"Line1", T(doc.Messages.Line1.str())},
-                                         {"Line2", T(doc.Messages.Line2.str())}});
+    // The radio information is not part of a document file, so it is not listed here.
+    for (FeatureWindow window : {FeatureWindow::FunctionSetup, FeatureWindow::KeySetting,
+                                 FeatureWindow::ScanInformation, FeatureWindow::EmbeddedMessage})
+        out += Settings(state, window);
     return out;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Every text of every window, in English and Chinese. Each window keeps its texts in a table
 // beside it (an array of TextEntry); the catalogue joins the tables and picks the language.
+#include "model/text_entry.h"
+
 #include <QString>
 #include <QStringList>
 #include <span>
@@ -8,11 +10,8 @@
 
 namespace r4mxt::ui {
 
-struct TextEntry {
-    const char* id;      // "mnuFileNew", "msg.FileError", "grid.header.1", ...
-    const char* english; // UTF-8; a list of choices separates its entries with '\n'
-    const char* chinese;
-};
+// The one text entry type of the program: {id, English, Chinese}.
+using r4mxt::TextEntry;
 
 // The text of an id in the current language (State().LanguageIndex); an unknown id gives
 // the id itself so a missing entry is visible, never an empty caption.

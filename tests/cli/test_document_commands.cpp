@@ -55,14 +55,16 @@ TEST(NewAndShow, NewDocumentHoldsTheBandTemplateAndShowsItsChannels) {
     ASSERT_NE(last, std::string::npos);
     EXPECT_LT(first, last) << "channels come in channel-number order";
     EXPECT_NE(shown.out.find("12.5K(Narrow)"), std::string::npos);
-    EXPECT_NE(shown.out.find("TOT = "), std::string::npos);
-    EXPECT_NE(shown.out.find("PriorityChannel = "), std::string::npos);
-    EXPECT_NE(shown.out.find("KeyPf2Long = "), std::string::npos);
+    EXPECT_NE(shown.out.find("\n[Function Setup]\nTime Out Timer(TOT)[s] = "), std::string::npos);
+    EXPECT_NE(shown.out.find("\nPriority Channel = "), std::string::npos);
+    EXPECT_NE(shown.out.find("\nPF2_1s = "), std::string::npos);
 
     auto chinese = RunTool(home.path(), {"show", out.string(), "--lang", "zh"});
     ASSERT_EQ(chinese.exitCode, 0) << chinese.err;
     EXPECT_NE(chinese.out.find("接收频率"), std::string::npos);
     EXPECT_NE(chinese.out.find("12.5K(窄带)"), std::string::npos);
+    EXPECT_NE(chinese.out.find("\n[功能设定]\n发射限时(TOT)[秒] = "), std::string::npos);
+    EXPECT_NE(chinese.out.find("\n[扫描信息]\n优先 = "), std::string::npos);
 }
 
 TEST(NewAndShow, BandOptionChoosesTheBandAndItsVfo) {
@@ -112,6 +114,31 @@ class PackUnpack : public ::testing::Test {
         ASSERT_FALSE(SaveDataFile(state).has_value());
     }
 };
+
+TEST_F(PackUnpack, ShowListsEachSettingAsItsWindowShowsIt) {
+    struct Case {
+        const char* language;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"en",
+         {"Time Out Timer(TOT)[s] = 180", "Tx Power Of All Channel = High", "VFO Step = 12.5K",
+          "PF1 = Switch Between High And Low Power", "PF2 = None (16)", "PF1_1s = None (255)",
+          "PF2_1s = Interference Channel Momentarily Delete", "Look Back Time A[s] = 3.5",
+          "Line 1 = \"HELLO\""}},
+        {"zh",
+         {"发射限时(TOT)[秒] = 180", "全部信道发射功率 = 高", "VFO 步进 = 12.5K",
+          "PF1 = 高低功率切换", "PF2 = 无 (16)", "回看时间 A[秒] = 3.5", "第1行 = \"HELLO\""}},
+    };
+    for (const Case& c : cases) {
+        auto shown = RunTool(home.path(), {"show", doc.string(), "--lang", c.language});
+        ASSERT_EQ(shown.exitCode, 0) << shown.err;
+        for (const std::string& line : c.lines)
+            EXPECT_NE(shown.out.find("\n" + line + "\n"), std::string::npos)
+                << c.language << ": " << line << "\n"
+                << shown.out;
+    }
+}
 
 TEST_F(PackUnpack, PackWritesTheImageMap) {
     auto packed = RunTool(home.path(), {"pack", doc.string(), img.string()});
