@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
@@ -61,6 +62,16 @@ std::vector<std::string> ListTexts(int column, int language) {
     default:
         return {};
     }
+}
+
+// The least width at which a heading can be read on at most two lines, broken at a blank.
+int HeadingWidth(const QFontMetrics& metrics, const QString& heading) {
+    int width = metrics.horizontalAdvance(heading);
+    for (qsizetype blank = heading.indexOf(QLatin1Char(' ')); blank >= 0;
+         blank = heading.indexOf(QLatin1Char(' '), blank + 1))
+        width = std::min(width, std::max(metrics.horizontalAdvance(heading.left(blank)),
+                                         metrics.horizontalAdvance(heading.mid(blank + 1))));
+    return width;
 }
 
 void FillList(QComboBox* list, const std::vector<std::string>& texts) {
@@ -111,8 +122,9 @@ void FrmCommChInfo::Impl::Build() {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setWordWrap(false);
     QHeaderView* header = table->horizontalHeader();
-    header->setFixedHeight(TwipsToPixels(kHeaderTwips, q));
-    header->setDefaultAlignment(Qt::AlignCenter);
+    // A long heading takes two lines rather than widening its column.
+    header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    header->setTextElideMode(Qt::ElideNone);
     header->setHighlightSections(false);
     for (int column = 0; column < kColumnCount; ++column) {
         const int twips = kColumnTwips[static_cast<std::size_t>(column)];
@@ -192,23 +204,25 @@ void FrmCommChInfo::Impl::Label() {
     UpdateCaption();
 }
 
-// The column widths are given in twips for the small system font they were made for; with
-// the font of this desktop a column is widened until its heading, a frequency and every entry
-// of its list can be read, in either language, so that a language switch keeps the widths.
-// The window opens showing them all.
+// The column widths and the heading height are given in twips for the small system font they
+// were made for; with the font of this desktop a column is widened until its heading (on two
+// lines at most), a frequency and every entry of its list can be read, in either language, so
+// that a language switch keeps the widths. The window opens showing them all.
 void FrmCommChInfo::Impl::FitColumns() {
     constexpr int kPadding = 12;
     constexpr int kListArrow = 24;
     const QFontMetrics cells(table->font());
-    const QFontMetrics headings(table->horizontalHeader()->font());
+    QHeaderView* header = table->horizontalHeader();
+    const QFontMetrics headings(header->font());
+    bool twoLineHeadings = false;
     int total = 0;
     for (int column = 0; column < kColumnCount; ++column) {
         if (table->isColumnHidden(column))
             continue;
         int width = TwipsToPixels(kColumnTwips[static_cast<std::size_t>(column)], q);
         for (const int language : {1, 2}) {
-            width = std::max(width, headings.horizontalAdvance(TextIn(HeaderId(column), language)) +
-                                        kPadding);
+            const QString heading = TextIn(HeaderId(column), language);
+            width = std::max(width, HeadingWidth(headings, heading) + kPadding);
             for (const std::string& entry : ListTexts(column, language))
                 width = std::max(width,
                                  cells.horizontalAdvance(FromStd(entry)) + kPadding + kListArrow);
@@ -216,9 +230,18 @@ void FrmCommChInfo::Impl::FitColumns() {
         if (column == 1 || column == 2)
             width =
                 std::max(width, cells.horizontalAdvance(QStringLiteral("000.00000")) + kPadding);
+        for (const int language : {1, 2})
+            twoLineHeadings =
+                twoLineHeadings ||
+                headings.horizontalAdvance(TextIn(HeaderId(column), language)) + kPadding > width;
         table->setColumnWidth(column, width);
         total += width;
     }
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int lines = twoLineHeadings ? 2 : 1;
+    header->setFixedHeight(
+        std::max(TwipsToPixels(kHeaderTwips, q), lines * headings.lineSpacing() + 2 * margin + 2));
+
     const QMargins margins = q->layout() ? q->layout()->contentsMargins() : QMargins();
     const int wanted = total + table->verticalScrollBar()->sizeHint().width() +
                        2 * table->frameWidth() + margins.left() + margins.right();

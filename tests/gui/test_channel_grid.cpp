@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
@@ -47,6 +48,24 @@ QString TextShownAt(QTableWidget* table, QPoint point) {
             break;
     }
     return QStringLiteral("(nothing)");
+}
+
+// Every shown heading, wrapped at blanks as the header draws it, fits inside its section.
+void VerifyHeadingsReadable(const QTableWidget* table) {
+    const QHeaderView* header = table->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int column = 0; column < table->columnCount(); ++column) {
+        if (table->isColumnHidden(column))
+            continue;
+        const QString heading = table->horizontalHeaderItem(column)->text();
+        const QRect room(0, 0, table->columnWidth(column) - 2 * margin,
+                         header->height() - 2 * margin);
+        const QRect needed =
+            metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, heading);
+        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                 qPrintable(heading));
+    }
 }
 
 QList<int> ColumnWidths(const QTableWidget* table) {
@@ -125,18 +144,16 @@ class TestChannelGrid : public QObject {
         QTableWidget* table = grid_->table();
         QCOMPARE(table->rowCount(), 129);
         QCOMPARE(table->columnCount(), 11);
-        QCOMPARE(table->horizontalHeader()->height(), TwipsToPixels(500, grid_.get()));
+        QVERIFY(table->horizontalHeader()->height() >= TwipsToPixels(500, grid_.get()));
         // Columns are as wide as given in twips, wider where the desktop font needs it to show
         // the heading and a full frequency.
         const int twips[] = {500, 1000, 1000, 1500, 1500, 1000, 1000, 0, 0, 1000, 1000};
-        const QFontMetrics headings(table->horizontalHeader()->font());
         for (int column = 0; column < 11; ++column) {
             if (twips[column] == 0)
                 continue;
             QVERIFY(table->columnWidth(column) >= TwipsToPixels(twips[column], grid_.get()));
-            QVERIFY(table->columnWidth(column) >
-                    headings.horizontalAdvance(table->horizontalHeaderItem(column)->text()));
         }
+        VerifyHeadingsReadable(table);
         QVERIFY(table->columnWidth(1) >
                 QFontMetrics(table->font()).horizontalAdvance(QString("446.00625")));
         QVERIFY(table->isColumnHidden(7) && table->isColumnHidden(8));
@@ -475,6 +492,7 @@ class TestChannelGrid : public QObject {
         QCOMPARE(header(9), QString::fromUtf8("宽/窄带"));
         QCOMPARE(ColumnWidths(grid_->table()), english);
         QCOMPARE(grid_->width(), windowWidth);
+        VerifyHeadingsReadable(grid_->table());
         openGrid();
         QCOMPARE(ColumnWidths(grid_->table()), english);
     }
