@@ -46,7 +46,7 @@ if [ -z "$port" ]; then
   link=$build/radiosim-port
   "$bin/r4mxt-radiosim" --image "$memory" --save "$memory" --link "$link" >"$home/radiosim.out" &
   sim_pid=$!
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     [ -s "$home/radiosim.out" ] && break
     sleep 0.1
   done

@@ -7,6 +7,9 @@ packages=(
   qt6-base-dev qt6-serialport-dev qt6-translations-l10n
   libgtest-dev
   xvfb xauth fonts-wqy-microhei poppler-utils locales
+  # Looking at the windows under Xvfb: a window manager, a screen grab and its conversion to PNG,
+  # and keys and clicks from the command line.
+  openbox x11-apps netpbm xdotool
 )
 
 missing=()
