@@ -18,7 +18,8 @@ while [ $# -gt 0 ]; do
 done
 
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+# Only the programs started here and the files they read; ./test.sh builds the rest.
+"$root/scripts/build.sh" --target ZEB_R4MXT r4mxt r4mxt-radiosim r4mxt_resources
 
 # The application's own folder for this run: the shipped files, and the settings it writes.
 home=$build/run-home
@@ -40,15 +41,19 @@ if [ -z "$port" ]; then
     "$bin/r4mxt" new "$home/radiosim-start.dat"
     "$bin/r4mxt" pack "$home/radiosim-start.dat" "$memory"
   fi
-  "$bin/r4mxt-radiosim" --image "$memory" --save "$memory" >"$home/radiosim.out" &
+  # The port is a link of a fixed name to the radio's pseudo-terminal: a /dev/pts/N stored as
+  # the application's port could belong to another program by the next run.
+  link=$build/radiosim-port
+  "$bin/r4mxt-radiosim" --image "$memory" --save "$memory" --link "$link" >"$home/radiosim.out" &
   sim_pid=$!
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     [ -s "$home/radiosim.out" ] && break
     sleep 0.1
   done
-  port=$(head -n 1 "$home/radiosim.out")
-  [ -n "$port" ] || { echo "run.sh: the simulated radio did not start" >&2; exit 1; }
-  echo "Simulated radio on $port"
+  [ -s "$home/radiosim.out" ] && [ -e "$link" ] ||
+    { echo "run.sh: the simulated radio did not start" >&2; exit 1; }
+  port=$link
+  echo "Simulated radio on $port ($(head -n 1 "$home/radiosim.out"))"
 fi
 
 # Devices the system does not list (the simulated radio's pseudo-terminal) join the port list
@@ -71,4 +76,13 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   "$bin/r4mxt" show "$home/from-radio.dat"
   exit 0
 fi
+# The application starts in the user's documents folder, where Save As proposes new files.
+documents=${XDG_DOCUMENTS_DIR:-}
+if [ -z "$documents" ] && command -v xdg-user-dir >/dev/null 2>&1; then
+  documents=$(xdg-user-dir DOCUMENTS 2>/dev/null || true)
+fi
+if [ -z "$documents" ] || [ ! -d "$documents" ]; then
+  documents=$HOME
+fi
+cd "$documents"
 "$bin/ZEB_R4MXT"

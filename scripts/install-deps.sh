@@ -4,9 +4,12 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config ccache
-  qt6-base-dev qt6-serialport-dev
+  qt6-base-dev qt6-serialport-dev qt6-translations-l10n
   libgtest-dev
   xvfb xauth fonts-wqy-microhei poppler-utils locales
+  # Looking at the windows under Xvfb: a window manager, a screen grab and its conversion to PNG,
+  # and keys and clicks from the command line.
+  openbox x11-apps netpbm xdotool
 )
 
 missing=()
@@ -28,7 +31,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+has_locale() { locale -a 2>/dev/null | grep -qi "^$1\.utf-\?8\$"; }
+
 # The number tests run once under a locale that writes "," as decimal separator.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+if ! has_locale de_DE; then
   "${sudo_cmd[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "note: no German locale; one number test will be skipped"
+fi
+# The Chinese interface is the one of a Chinese locale (LANG=zh_CN.UTF-8 ./run.sh).
+if ! has_locale zh_CN; then
+  "${sudo_cmd[@]}" localedef -i zh_CN -f UTF-8 zh_CN.UTF-8 || echo "note: no Chinese locale; LANG=zh_CN.UTF-8 will not be a UTF-8 locale"
 fi

@@ -3,6 +3,7 @@
 #include "link/serial/port_list.h"
 #include "model/startup.h"
 #include "shell/app_state.h"
+#include "shell/qt_translations.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -77,6 +78,7 @@ QStringList RunStartup(const QString& programDir, const QString& localeName) {
     const Notices notices = StartupState(state, programDir.toStdString(), localeName.toStdString());
     Shell().StartLanguageIndex = state.LanguageIndex;
     Shell().ShownLanguageIndex = state.LanguageIndex;
+    UseQtTranslations(state.LanguageIndex);
     link::CheckStoredPort(state);
     QStringList messages;
     for (Msg message : notices.raised)

@@ -14,8 +14,9 @@ QString ChooseProgramDir(const QString& shippedDir);
 // missing (they hold the user's choices), the others also when the shipped copy is newer.
 void CopyShippedFiles(const QString& shippedDir, const QString& userDir);
 
-// Language from the locale name, identity, tables, settings files, a new document and the
-// check of the stored serial port. Returns the messages raised, for message boxes.
+// Language from the locale name (also for the texts of Qt's own dialogs), identity, tables,
+// settings files, a new document and the check of the stored serial port. Returns the
+// messages raised, for message boxes.
 QStringList RunStartup(const QString& programDir, const QString& localeName);
 
 } // namespace r4mxt::ui

@@ -4,8 +4,8 @@
 #include "shell/app_state.h"
 #include "shell/catalogue.h"
 
+#include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,8 +14,10 @@ namespace r4mxt::ui {
 
 FrmPassWord::FrmPassWord(std::string& enteredPassword, QWidget* parent)
     : QDialog(parent), enteredPassword_(enteredPassword), label1_(new QLabel(this)),
-      text1_(new QLineEdit(this)), commandOk_(new QPushButton(this)),
-      commandCancel_(new QPushButton(this)) {
+      text1_(new QLineEdit(this)),
+      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
+      commandOk_(buttons_->button(QDialogButtonBox::Ok)),
+      commandCancel_(buttons_->button(QDialogButtonBox::Cancel)) {
     setWindowTitle(Text("pwd.Caption"));
     label1_->setText(Text("pwd.Label"));
     commandOk_->setText(Text("btn.OK"));
@@ -30,14 +32,11 @@ FrmPassWord::FrmPassWord(std::string& enteredPassword, QWidget* parent)
     layout->addWidget(label1_, 0, 0, Qt::AlignRight);
     layout->addWidget(text1_, 0, 1);
     layout->setHorizontalSpacing(8);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(commandOk_);
-    buttons->addWidget(commandCancel_);
-    layout->addLayout(buttons, 1, 0, 1, 2);
+    // The standard button box spaces and orders the buttons as this desktop does.
+    layout->addWidget(buttons_, 1, 0, 1, 2);
 
-    connect(commandOk_, &QPushButton::clicked, this, &FrmPassWord::takePassword);
-    connect(commandCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons_, &QDialogButtonBox::accepted, this, &FrmPassWord::takePassword);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 void FrmPassWord::takePassword() {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <string>
 
+class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,6 +26,7 @@ class FrmPassWord : public QDialog {
     std::string& enteredPassword_;
     QLabel* label1_;
     QLineEdit* text1_;
+    QDialogButtonBox* buttons_;
     QPushButton* commandOk_;
     QPushButton* commandCancel_;
 };

@@ -37,6 +37,8 @@ frmMain::frmMain(std::unique_ptr<link::LinkHost> host, QWidget* parent) : QMainW
     splitter_->addWidget(mdiArea_);
     splitter_->setChildrenCollapsible(false);
     splitter_->setStretchFactor(1, 1);
+    // The pane opens at its own width, not at the tree's wish; the client area takes the rest.
+    splitter_->setSizes({picture1_->width(), QWIDGETSIZE_MAX});
     setCentralWidget(splitter_);
 
     radio_ = std::make_unique<RadioCommands>(*this, std::move(host));

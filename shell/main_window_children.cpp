@@ -7,6 +7,7 @@
 #include "shell/frm_set_language.h"
 #include "shell/main_window.h"
 #include "shell/prompts.h"
+#include "shell/qt_translations.h"
 #include "shell/radio_commands.h"
 
 #include <QAction>
@@ -90,6 +91,7 @@ bool frmMain::event(QEvent* event) {
 
 void frmMain::followLanguageChange() {
     Shell().ShownLanguageIndex = State().LanguageIndex;
+    UseQtTranslations(State().LanguageIndex);
     Change_Language();
     // Editor windows take their texts when they open, so they follow by reopening.
     CloseCurAllWindows();

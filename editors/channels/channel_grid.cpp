@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
@@ -36,6 +37,41 @@ QString FromStd(const std::string& text) {
 
 std::string HeaderId(int column) {
     return "grid.header." + std::to_string(column);
+}
+
+// The entries of a column's list in a language.
+std::vector<std::string> ListTexts(int column, int language) {
+    switch (column) {
+    case 3:
+    case 4:
+        return ChoiceTexts(kRxToneItem, language);
+    case 5:
+        return ChoiceTexts(kTxPowerItem, language);
+    case 6: {
+        // The scan list offers "Add" before "Del", the reverse of the value order.
+        std::vector<std::string> scan = ChoiceTexts(kScanAddItem, language);
+        std::reverse(scan.begin(), scan.end());
+        return scan;
+    }
+    case 7:
+        return ChoiceTexts(kOptSignalItem, language);
+    case 8:
+        return ChoiceTexts(kPttIdItem, language);
+    case 9:
+        return ChoiceTexts(kSpacingItem, language);
+    default:
+        return {};
+    }
+}
+
+// The least width at which a heading can be read on at most two lines, broken at a blank.
+int HeadingWidth(const QFontMetrics& metrics, const QString& heading) {
+    int width = metrics.horizontalAdvance(heading);
+    for (qsizetype blank = heading.indexOf(QLatin1Char(' ')); blank >= 0;
+         blank = heading.indexOf(QLatin1Char(' '), blank + 1))
+        width = std::min(width, std::max(metrics.horizontalAdvance(heading.left(blank)),
+                                         metrics.horizontalAdvance(heading.mid(blank + 1))));
+    return width;
 }
 
 void FillList(QComboBox* list, const std::vector<std::string>& texts) {
@@ -62,10 +98,12 @@ FrmCommChInfo::~FrmCommChInfo() {
     d->openEditor = nullptr;
     d->table->onEnter = nullptr;
     d->freqEditor->onEnter = nullptr;
+    d->freqEditor->onEscape = nullptr;
     d->freqEditor->onLeave = nullptr;
     for (ListEditor* list : d->valueLists) {
         if (list) {
             list->onEnter = nullptr;
+            list->onEscape = nullptr;
             list->onLeave = nullptr;
             disconnect(list, nullptr, this, nullptr);
         }
@@ -84,8 +122,9 @@ void FrmCommChInfo::Impl::Build() {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setWordWrap(false);
     QHeaderView* header = table->horizontalHeader();
-    header->setFixedHeight(TwipsToPixels(kHeaderTwips, q));
-    header->setDefaultAlignment(Qt::AlignCenter);
+    // A long heading takes two lines rather than widening its column.
+    header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    header->setTextElideMode(Qt::ElideNone);
     header->setHighlightSections(false);
     for (int column = 0; column < kColumnCount; ++column) {
         const int twips = kColumnTwips[static_cast<std::size_t>(column)];
@@ -108,6 +147,9 @@ void FrmCommChInfo::Impl::Build() {
         number->setText(FromStd(ChannelNumberText(row - 1)));
         number->setBackground(palette.button());
         number->setForeground(palette.buttonText());
+        // The channel edit dialog that the ">>" cells and the "More" button open is not part
+        // of this program yet: they are shown, greyed, and cannot be entered.
+        Item(row, kMoreColumn)->setFlags(Qt::NoItemFlags);
     }
 
     freqEditor = new FreqLineEdit(table->viewport());
@@ -122,6 +164,7 @@ void FrmCommChInfo::Impl::Build() {
             list->hide();
 
     moreButton = new QPushButton(q);
+    moreButton->setEnabled(false);
     closeButton = new QPushButton(q);
     QObject::connect(moreButton, &QPushButton::clicked, q, [this] {
         Guard("CommandCHInfoEdit_Click", [this] {
@@ -161,32 +204,44 @@ void FrmCommChInfo::Impl::Label() {
     UpdateCaption();
 }
 
-// The column widths are given in twips for the small system font they were made for; with
-// the font of this desktop (and Chinese texts) a column is widened until its heading, a
-// frequency and every entry of its list can be read, and the window opens showing them all.
+// The column widths and the heading height are given in twips for the small system font they
+// were made for; with the font of this desktop a column is widened until its heading (on two
+// lines at most), a frequency and every entry of its list can be read, in either language, so
+// that a language switch keeps the widths. The window opens showing them all.
 void FrmCommChInfo::Impl::FitColumns() {
     constexpr int kPadding = 12;
     constexpr int kListArrow = 24;
     const QFontMetrics cells(table->font());
-    const QFontMetrics headings(table->horizontalHeader()->font());
+    QHeaderView* header = table->horizontalHeader();
+    const QFontMetrics headings(header->font());
+    bool twoLineHeadings = false;
     int total = 0;
     for (int column = 0; column < kColumnCount; ++column) {
         if (table->isColumnHidden(column))
             continue;
         int width = TwipsToPixels(kColumnTwips[static_cast<std::size_t>(column)], q);
-        if (const QTableWidgetItem* heading = table->horizontalHeaderItem(column))
-            width = std::max(width, headings.horizontalAdvance(heading->text()) + kPadding);
+        for (const int language : {1, 2}) {
+            const QString heading = TextIn(HeaderId(column), language);
+            width = std::max(width, HeadingWidth(headings, heading) + kPadding);
+            for (const std::string& entry : ListTexts(column, language))
+                width = std::max(width,
+                                 cells.horizontalAdvance(FromStd(entry)) + kPadding + kListArrow);
+        }
         if (column == 1 || column == 2)
             width =
                 std::max(width, cells.horizontalAdvance(QStringLiteral("000.00000")) + kPadding);
-        if (const ListEditor* list = valueLists[static_cast<std::size_t>(column)]) {
-            for (int i = 0; i < list->count(); ++i)
-                width = std::max(width, cells.horizontalAdvance(list->itemText(i)) + kPadding +
-                                            kListArrow);
-        }
+        for (const int language : {1, 2})
+            twoLineHeadings =
+                twoLineHeadings ||
+                headings.horizontalAdvance(TextIn(HeaderId(column), language)) + kPadding > width;
         table->setColumnWidth(column, width);
         total += width;
     }
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int lines = twoLineHeadings ? 2 : 1;
+    header->setFixedHeight(
+        std::max(TwipsToPixels(kHeaderTwips, q), lines * headings.lineSpacing() + 2 * margin + 2));
+
     const QMargins margins = q->layout() ? q->layout()->contentsMargins() : QMargins();
     const int wanted = total + table->verticalScrollBar()->sizeHint().width() +
                        2 * table->frameWidth() + margins.left() + margins.right();
@@ -196,15 +251,9 @@ void FrmCommChInfo::Impl::FitColumns() {
 
 void FrmCommChInfo::Impl::FillLists() {
     const int language = State().LanguageIndex;
-    FillList(toneList, ChoiceTexts(kRxToneItem, language));
-    FillList(valueLists[5], ChoiceTexts(kTxPowerItem, language));
-    // The scan list offers "Add" before "Del", the reverse of the value order.
-    std::vector<std::string> scan = ChoiceTexts(kScanAddItem, language);
-    std::reverse(scan.begin(), scan.end());
-    FillList(valueLists[6], scan);
-    FillList(valueLists[7], ChoiceTexts(kOptSignalItem, language));
-    FillList(valueLists[8], ChoiceTexts(kPttIdItem, language));
-    FillList(valueLists[9], ChoiceTexts(kSpacingItem, language));
+    for (int column = 3; column <= kLastDataColumn; ++column)
+        if (column != 4) // the encode column shares the decode column's list
+            FillList(valueLists[static_cast<std::size_t>(column)], ListTexts(column, language));
 }
 
 QTableWidgetItem* FrmCommChInfo::Impl::Item(int row, int column) const {

@@ -2,6 +2,8 @@
 #include "editors/channels/channel_grid_impl.h"
 
 #include "editors/channels/commit_cell.h"
+#include "model/channels.h"
+#include "shell/app_state.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -37,6 +39,7 @@ void FrmCommChInfo::Impl::ConnectEditing() {
     table->onEnter = [this] { Guard("MSFlexGrid1_KeyPress", [this] { EnterGridEdit(); }); };
 
     freqEditor->onEnter = [this] { Guard("Text1_KeyPress", [this] { FrequencyEnter(); }); };
+    freqEditor->onEscape = [this] { Guard("Text1_KeyPress", [this] { CancelEdit(); }); };
     freqEditor->onLeave = [this] {
         if (openEditor == freqEditor)
             Guard("Text1_Validate", [this] { SaveShowGridData(true); });
@@ -46,6 +49,7 @@ void FrmCommChInfo::Impl::ConnectEditing() {
         if (column == kEncodeColumn)
             continue; // shares the decode column's list
         list->onEnter = [this] { Guard("Combo_KeyPress", [this] { ListEnter(); }); };
+        list->onEscape = [this] { Guard("Combo_KeyPress", [this] { CancelEdit(); }); };
         list->onLeave = [this, list] {
             if (openEditor == list)
                 Guard("Combo_Validate", [this] { SaveShowGridData(true); });
@@ -170,6 +174,8 @@ void FrmCommChInfo::Impl::EnterGridEdit() {
     if (!editor)
         return;
     openEditor = editor;
+    const ChannelRecord* channel = ChannelByNumber(State(), row - 1);
+    editSnapshot = channel ? std::optional<ChannelRecord>(*channel) : std::nullopt;
     PlaceEditor();
     SetShowEditData();
     editor->show();
@@ -215,6 +221,22 @@ void FrmCommChInfo::Impl::SaveShowGridData(bool refresh) {
         table->setFocus();
     editor->hide();
     CommitCell(row, column, text, refresh, q);
+}
+
+// Escape closes the editor and leaves the cell, and the channel behind it, as they were.
+void FrmCommChInfo::Impl::CancelEdit() {
+    QWidget* editor = std::exchange(openEditor, nullptr);
+    if (!editor)
+        return;
+    if (editor->hasFocus())
+        table->setFocus();
+    editor->hide();
+    const int row = editRow;
+    if (ChannelRecord* channel = ChannelByNumber(State(), row - 1); channel && editSnapshot)
+        *channel = *editSnapshot;
+    editSnapshot.reset();
+    q->reShowGrid(row);
+    RefreshEditDialog();
 }
 
 void FrmCommChInfo::Impl::FrequencyEnter() {

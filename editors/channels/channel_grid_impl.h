@@ -2,6 +2,7 @@
 // The inside of the channel grid window, shared by its display and its editing halves.
 #include "editors/channels/channel_grid.h"
 #include "editors/channels/grid_editors.h"
+#include "editors/channels/grid_table.h"
 #include "editors/channels/window_guard.h"
 #include "model/messages.h"
 #include "model/records.h"
@@ -9,6 +10,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <array>
+#include <optional>
 #include <utility>
 
 class QMdiSubWindow;
@@ -30,6 +32,9 @@ struct FrmCommChInfo::Impl {
     QWidget* openEditor = nullptr; // the editor shown over the edited cell
     int editRow = 1;               // the cell the open editor belongs to
     int editColumn = 1;
+    // The edited row's channel as it was when the editor opened: Escape puts it back, since a
+    // chosen list entry is stored at once.
+    std::optional<ChannelRecord> editSnapshot;
     bool nextLineFlag = false;   // the next cell entry is a step of a wrap to the next line
     bool clipboardValid = false; // a copy or cut happened in this window
     bool commandsShown = false;
@@ -72,6 +77,7 @@ struct FrmCommChInfo::Impl {
     void PlaceEditor();
     void SetShowEditData();
     void SaveShowGridData(bool refresh);
+    void CancelEdit();
     void FrequencyEnter();
     void ListEnter();
     void ListChosen(ListEditor* list);

@@ -7,8 +7,20 @@
 namespace r4mxt::ui {
 namespace {
 
-bool IsEnterKey(const QKeyEvent& event) {
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+// Enter and Escape go to the grid; true when the key was one of them.
+bool ReportKey(QKeyEvent& event, const std::function<void()>& onEnter,
+               const std::function<void()>& onEscape) {
+    const std::function<void()>* handler = nullptr;
+    if (IsEnterKey(event))
+        handler = &onEnter;
+    else if (event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier)
+        handler = &onEscape;
+    if (!handler)
+        return false;
+    event.accept();
+    if (*handler)
+        (*handler)();
+    return true;
 }
 
 // Leaving for a popup of the editor itself or for another application is not leaving.
@@ -26,6 +38,10 @@ bool IsClipboardKey(const QKeyEvent& event) {
 }
 
 } // namespace
+
+bool IsEnterKey(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
 
 bool IsFrequencyKeyAccepted(const QKeyEvent& event) {
     if (IsClipboardKey(event))
@@ -48,12 +64,8 @@ FreqLineEdit::FreqLineEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 void FreqLineEdit::keyPressEvent(QKeyEvent* event) {
-    if (IsEnterKey(*event)) {
-        event->accept();
-        if (onEnter)
-            onEnter();
+    if (ReportKey(*event, onEnter, onEscape))
         return;
-    }
     if (!IsFrequencyKeyAccepted(*event)) {
         event->accept();
         return;
@@ -73,12 +85,8 @@ ListEditor::ListEditor(QWidget* parent) : QComboBox(parent) {
 }
 
 void ListEditor::keyPressEvent(QKeyEvent* event) {
-    if (IsEnterKey(*event)) {
-        event->accept();
-        if (onEnter)
-            onEnter();
+    if (ReportKey(*event, onEnter, onEscape))
         return;
-    }
     QComboBox::keyPressEvent(event);
 }
 
@@ -86,16 +94,6 @@ void ListEditor::focusOutEvent(QFocusEvent* event) {
     QComboBox::focusOutEvent(event);
     if (LeavesWithinWindow(*event) && onLeave)
         onLeave();
-}
-
-void GridTable::keyPressEvent(QKeyEvent* event) {
-    if (IsEnterKey(*event)) {
-        event->accept();
-        if (onEnter)
-            onEnter();
-        return;
-    }
-    QTableWidget::keyPressEvent(event);
 }
 
 } // namespace r4mxt::ui

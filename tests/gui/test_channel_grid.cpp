@@ -16,9 +16,13 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -27,6 +31,49 @@ using namespace r4mxt;
 using namespace r4mxt::ui;
 
 namespace {
+
+// The text a person sees at a point of the table: the cell or heading of whichever view is
+// drawn there.
+QString TextShownAt(QTableWidget* table, QPoint point) {
+    QWidget* shown = table->childAt(point);
+    for (QWidget* widget = shown; widget; widget = widget->parentWidget()) {
+        const QPoint local = widget->mapFrom(table, point);
+        if (auto* header = qobject_cast<QHeaderView*>(widget)) {
+            const int section = header->logicalIndexAt(local);
+            return header->model()->headerData(section, Qt::Horizontal).toString();
+        }
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget))
+            return view->indexAt(view->viewport()->mapFrom(table, point)).data().toString();
+        if (widget == table)
+            break;
+    }
+    return QStringLiteral("(nothing)");
+}
+
+// Every shown heading, wrapped at blanks as the header draws it, fits inside its section.
+void VerifyHeadingsReadable(const QTableWidget* table) {
+    const QHeaderView* header = table->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int column = 0; column < table->columnCount(); ++column) {
+        if (table->isColumnHidden(column))
+            continue;
+        const QString heading = table->horizontalHeaderItem(column)->text();
+        const QRect room(0, 0, table->columnWidth(column) - 2 * margin,
+                         header->height() - 2 * margin);
+        const QRect needed =
+            metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, heading);
+        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                 qPrintable(heading));
+    }
+}
+
+QList<int> ColumnWidths(const QTableWidget* table) {
+    QList<int> widths;
+    for (int column = 0; column < table->columnCount(); ++column)
+        widths << table->columnWidth(column);
+    return widths;
+}
 
 const ChannelRecord& Channel(int number) {
     const ChannelRecord* channel = ChannelByNumber(State(), number);
@@ -99,18 +146,16 @@ class TestChannelGrid : public QObject {
         QTableWidget* table = grid_->table();
         QCOMPARE(table->rowCount(), 129);
         QCOMPARE(table->columnCount(), 11);
-        QCOMPARE(table->horizontalHeader()->height(), TwipsToPixels(500, grid_.get()));
+        QVERIFY(table->horizontalHeader()->height() >= TwipsToPixels(500, grid_.get()));
         // Columns are as wide as given in twips, wider where the desktop font needs it to show
         // the heading and a full frequency.
         const int twips[] = {500, 1000, 1000, 1500, 1500, 1000, 1000, 0, 0, 1000, 1000};
-        const QFontMetrics headings(table->horizontalHeader()->font());
         for (int column = 0; column < 11; ++column) {
             if (twips[column] == 0)
                 continue;
             QVERIFY(table->columnWidth(column) >= TwipsToPixels(twips[column], grid_.get()));
-            QVERIFY(table->columnWidth(column) >
-                    headings.horizontalAdvance(table->horizontalHeaderItem(column)->text()));
         }
+        VerifyHeadingsReadable(table);
         QVERIFY(table->columnWidth(1) >
                 QFontMetrics(table->font()).horizontalAdvance(QString("446.00625")));
         QVERIFY(table->isColumnHidden(7) && table->isColumnHidden(8));
@@ -356,6 +401,128 @@ class TestChannelGrid : public QObject {
         grid_->setCurrentCell(9, 1);
         QCOMPARE(FindChannel(State(), 5), -1);
         QCOMPARE(grid_->cellText(6, 1), QString());
+    }
+
+    void escapeLeavesTheCellAsItWas_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("withChannel");
+        QTest::newRow("receive of a channel") << 6 << 1 << true;
+        QTest::newRow("receive of an empty row") << 8 << 1 << false;
+        QTest::newRow("transmit") << 6 << 2 << true;
+        QTest::newRow("VFO receive") << 1 << 1 << true;
+        QTest::newRow("decode list") << 6 << 3 << true;
+        QTest::newRow("power list") << 6 << 5 << true;
+        QTest::newRow("spacing list") << 6 << 9 << true;
+    }
+    // Escape closes the editor; neither the cell nor the document keeps what was typed or
+    // chosen in it, also after the next click elsewhere.
+    void escapeLeavesTheCellAsItWas() {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(bool, withChannel);
+        if (withChannel && row == 1)
+            SetVfo(State(), "450.00000");
+        else if (withChannel)
+            AddChannel(State(), row - 1, "450.00000");
+        openGrid();
+        const QString before = grid_->cellText(row, column);
+        const Document document = State().Doc;
+        const SideSettings side = State().Side;
+
+        grid_->setCurrentCell(row, column);
+        QTest::keyClick(grid_->table(), Qt::Key_Return);
+        QWidget* editor = grid_->activeEditor();
+        QVERIFY(editor);
+        if (auto* text = qobject_cast<QLineEdit*>(editor)) {
+            QTest::keyClicks(text, "460");
+        } else {
+            auto* list = qobject_cast<QComboBox*>(editor);
+            QVERIFY(list);
+            QTest::keyClick(list, list->currentIndex() > 0 ? Qt::Key_Up : Qt::Key_Down);
+            QVERIFY(list->currentText() != before);
+            QVERIFY(!(State().Doc == document)); // a chosen entry is stored at once
+        }
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCOMPARE(grid_->activeEditor(), nullptr);
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(grid_->cellText(row, column), before);
+
+        grid_->setCurrentCell(row + 2, 1);
+        QCOMPARE(grid_->cellText(row, column), before);
+        QVERIFY(State().Doc == document);
+        QVERIFY(State().Side == side);
+    }
+
+    // Scrolled to the far right, the channel numbers are still where they were.
+    void channelNumbersStayInViewWhenScrolledSideways() {
+        AddChannel(State(), 3, "450.00000");
+        openGrid();
+        grid_->resize(TwipsToPixels(4000, grid_.get()), grid_->height());
+        QTableWidget* table = grid_->table();
+        QVERIFY(table->horizontalScrollBar()->maximum() > 0);
+        grid_->setCurrentCell(4, 9);
+        table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+
+        const int rowMiddle = table->visualItemRect(table->item(3, 9)).center().y();
+        const QPoint inTable = table->viewport()->mapTo(table, QPoint(4, rowMiddle));
+        QCOMPARE(TextShownAt(table, inTable), QString("3"));
+        const QPoint headerPoint = table->horizontalHeader()->geometry().center();
+        QCOMPARE(TextShownAt(table, QPoint(inTable.x(), headerPoint.y())), header(0));
+        // The cell to the right of the numbers is a data cell, not one hidden under them.
+        const int numbersRight =
+            table->viewport()->mapTo(table, QPoint(0, 0)).x() + table->columnWidth(0);
+        QVERIFY(TextShownAt(table, QPoint(numbersRight + 4, inTable.y())) != QString("3"));
+
+        // Moving back to the receive column brings it out from under the numbers.
+        grid_->setCurrentCell(4, 1);
+        QCOMPARE(TextShownAt(table, table->viewport()->mapTo(
+                                        table, table->visualItemRect(table->item(3, 1)).center())),
+                 grid_->cellText(4, 1));
+        QVERIFY(table->visualItemRect(table->item(3, 1)).left() >= table->columnWidth(0));
+    }
+
+    // Every column keeps its width when the language changes, and a grid opened in the other
+    // language has the same widths.
+    void columnWidthsDoNotFollowTheLanguage() {
+        openGrid();
+        const QList<int> english = ColumnWidths(grid_->table());
+        const int windowWidth = grid_->width();
+        State().LanguageIndex = 2;
+        grid_->ReShowChInfoByLanguage();
+        QCOMPARE(header(9), QString::fromUtf8("宽/窄带"));
+        QCOMPARE(ColumnWidths(grid_->table()), english);
+        QCOMPARE(grid_->width(), windowWidth);
+        VerifyHeadingsReadable(grid_->table());
+        openGrid();
+        QCOMPARE(ColumnWidths(grid_->table()), english);
+    }
+
+    void editDialogEntriesAreDisabled() {
+        openGrid();
+        QSignalSpy requested(grid_.get(), &FrmCommChInfo::editDialogRequested);
+        const QList<QPushButton*> buttons = grid_->findChildren<QPushButton*>();
+        const auto more = std::find_if(buttons.begin(), buttons.end(), [](QPushButton* button) {
+            return button->text() == QString("More");
+        });
+        QVERIFY(more != buttons.end());
+        QVERIFY(!(*more)->isEnabled());
+        QTableWidget* table = grid_->table();
+        for (int row : {1, 2, 129}) {
+            QTableWidgetItem* cell = table->item(row - 1, FrmCommChInfo::kMoreColumn);
+            QCOMPARE(cell->text(), QString(">>"));
+            QVERIFY(!(cell->flags() & Qt::ItemIsEnabled));
+        }
+        // Neither a click nor the cursor keys reach the column.
+        const QRect cell = table->visualItemRect(table->item(5, FrmCommChInfo::kMoreColumn));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QVERIFY(grid_->currentColumn() != FrmCommChInfo::kMoreColumn);
+        grid_->setCurrentCell(6, 9);
+        QTest::keyClick(table, Qt::Key_Right);
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(requested.count(), 0);
     }
 
     void relabelsInTheNewLanguage() {

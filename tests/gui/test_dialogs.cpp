@@ -168,6 +168,16 @@ class TestDialogs : public QObject {
             dialog.okButton()->click();
         }
         QCOMPARE(password, std::string("12"));
+
+        // OK and Cancel stand apart, as the desktop spaces them.
+        FrmPassWord dialog(password);
+        dialog.show();
+        const QRect ok = dialog.okButton()->geometry();
+        const QRect cancel = dialog.cancelButton()->geometry();
+        QVERIFY(!ok.intersects(cancel));
+        const int gap = ok.left() < cancel.left() ? cancel.left() - ok.right() - 1
+                                                  : ok.left() - cancel.right() - 1;
+        QVERIFY2(gap >= 4, qPrintable(QString("gap %1").arg(gap)));
     }
 
     void progressWindow() {

@@ -13,9 +13,12 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
@@ -280,6 +283,27 @@ class TestMainWindow : public QObject {
         QFile flags(inHome("Setting.ini"));
         QVERIFY(flags.open(QIODevice::ReadOnly));
         QCOMPARE(flags.readAll(), QByteArray::fromHex("0100feff030004000500"));
+    }
+
+    void gridShowsEveryColumnAtTheDefaultSize_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("English") << "en_US";
+        QTest::newRow("Chinese") << "zh_CN";
+    }
+    void gridShowsEveryColumnAtTheDefaultSize() {
+        QFETCH(QString, locale);
+        home_ = StartFreshProgram(qPrintable(locale));
+        ScriptedPrompter prompter;
+        frmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        FrmCommChInfo* grid = window.channelGrid();
+        QVERIFY(grid);
+        QCOMPARE(grid->table()->horizontalScrollBar()->maximum(), 0);
+        const QRect area = window.mdiArea()->viewport()->rect();
+        const QWidget* gridWindow = grid->parentWidget();
+        QVERIFY(area.contains(gridWindow->geometry()));
     }
 
     void geometryDefaultsWithoutSettings() {

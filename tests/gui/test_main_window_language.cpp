@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -38,6 +39,12 @@ std::function<int(QDialog&)> ChooseLanguage(const QString& name) {
         languages.okButton()->click();
         return languages.result();
     };
+}
+
+// The Cancel button of Qt's own dialogs (file dialogs, standard button boxes).
+QString StandardCancelText() {
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    return box.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&'));
 }
 
 void Activate(QWidget& window) {
@@ -75,6 +82,7 @@ class TestMainWindowLanguage : public QObject {
         QCOMPARE(window.windowTitle(),
                  QStringLiteral("ZEB_R4MXT[R4MXT:446 - 447 MHz][文件名:new.dat]"));
         QCOMPARE(window.portPanel()->text().left(3), QStringLiteral("通信口"));
+        QCOMPARE(StandardCancelText(), QStringLiteral("取消"));
 
         prompter.onModal = ChooseLanguage(QStringLiteral("英语"));
         window.LanguageCommand();
@@ -87,6 +95,7 @@ class TestMainWindowLanguage : public QObject {
         QCOMPARE(window.windowTitle(),
                  QStringLiteral("ZEB_R4MXT[R4MXT:446 - 447 MHz][File Name:new.dat]"));
         QVERIFY(window.portPanel()->text().startsWith(QStringLiteral("COM")));
+        QCOMPARE(StandardCancelText(), QStringLiteral("Cancel"));
         for (const auto& [action, id] : window.captionedActions())
             QCOMPARE(action->text(), TextIn(id, 1));
         for (const auto& [action, id] : window.toolbarTips())
