@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test.
+# --sanitize: builds with AddressSanitizer and UndefinedBehaviorSanitizer into build-sanitize
+# (or R4MXT_BUILD_DIR) and runs every test there.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
+if [[ "${1:-}" == "--sanitize" ]]; then
+  shift
+  export R4MXT_SANITIZE=1
+  export R4MXT_BUILD_DIR=${R4MXT_BUILD_DIR:-$root/build-sanitize}
+  export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+  export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}
+fi
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
 build=${R4MXT_BUILD_DIR:-$root/build}

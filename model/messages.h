@@ -15,6 +15,8 @@ enum class Msg {
 
 // The text of a message in the interface language (1 English, 2 Chinese).
 std::string MessageText(Msg message, int languageIndex);
+// What an open says when it left damaged channel slots out of the list (count above 0).
+std::string LeftOutSlotsText(int count, int languageIndex);
 
 // Collects the messages an operation raised, in order, for the caller to show.
 struct Notices {

@@ -274,8 +274,10 @@ TEST_F(ImageTest, IdentityIsReadBackAsModelNameAndBand) {
     };
     const Case cases[] = {
         {{'R', '4', 'M', 'X', 'T', 3}, "R4MXT", "446 - 447 MHz"},
-        {{'R', '4', 'M', 0xFF, 0xFF, 0}, "R4M", "136 - 174 MHz"},
-        {{' ', 'R', '4', ' ', 0, 7}, "R4", "400 - 480 MHz"},
+        // Blanks are trimmed, NULs (and 0xFF read as NUL) are kept, as a data file keeps them.
+        {{'R', '4', 'M', 0xFF, 0xFF, 0}, std::string("R4M\0\0", 5), "136 - 174 MHz"},
+        {{' ', 'R', '4', ' ', 0, 7}, std::string("R4 \0", 4), "400 - 480 MHz"},
+        {{' ', 'R', '4', ' ', ' ', 2}, "R4", "400 - 480 MHz"},
     };
     for (const Case& c : cases) {
         ProgramState s;
@@ -347,7 +349,7 @@ const std::vector<RangeCase>& RangeCases() {
         {0x8BD, 0, 1, 0, FIELD(Doc.Opt.Compander)},
         {0x8BF, 0, 1, 0, FIELD(Doc.Opt.SteNoSignalling)},
         {0x8C0, 0, 2, 0, FIELD(Doc.Scan.PriorityMode)},
-        {0x8C1, 0, 127, 255, FIELD(Doc.Scan.PriorityChannel)},
+        {0x8C1, 0, 128, 255, FIELD(Doc.Scan.PriorityChannel)},
         {0x8C2, 1, 50, 10, FIELD(Doc.Scan.LookBackA)},
         {0x8C3, 1, 50, 10, FIELD(Doc.Scan.LookBackB)},
         {0x8C4, 0, 3, 1, FIELD(Doc.Scan.RevertChannel)},
