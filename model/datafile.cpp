@@ -80,9 +80,11 @@ bool SaveSideFile(const std::string& path, const SideSettings& side) {
 
 SideSettings LoadSideFile(const ProgramState& state, const std::string& path) {
     const auto bytes = ReadFileHead(path, kSideFileSize + 1);
-    if (bytes && bytes->size() == kSideFileSize)
-        return DecodeSideSettings(*bytes);
-    return InitialSideSettings(state);
+    if (!bytes || bytes->size() != kSideFileSize)
+        return InitialSideSettings(state);
+    SideSettings side = DecodeSideSettings(*bytes);
+    side.VfoRecord.Number = 0; // whatever a damaged file says, the VFO is no channel
+    return side;
 }
 
 std::optional<Msg> SaveDataFile(ProgramState& state) {

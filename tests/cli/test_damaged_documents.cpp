@@ -35,12 +35,18 @@ struct DamagedCase {
     std::vector<int> leftOut;                    // numbers moved just above the count, in order
     std::vector<int> unpacked;                   // channel numbers read back from the packed image
     std::string vfoRx = "";                      // "" = no VFO
+    int vfoNumber = 0;                           // the VFO record's number in the side file
     int priority = 0;                            // priority channel byte
     std::string modelText = kModel;              // the file's 5 model characters
     void (*damageImage)(Bytes& image) = nullptr; // what a radio changed in the packed image
     std::string modelAfterUnpack = kModel;       // ModelText of the unpacked document
     int firstUnusedAfterUnpack = -1; // Number of the slot above the count (-1 unchecked)
 };
+
+// Test names carry the case; the bytes of the case say nothing.
+void PrintTo(const DamagedCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 void EmptyChannel7(Bytes& image) {
     std::fill_n(image.begin() + ChannelImageOffset(7), 4, 0xFF);
@@ -73,6 +79,13 @@ const DamagedCase kCases[] = {
      .listed = {{128, "44620000"}},
      .leftOut = {129, 200, -1},
      .unpacked = {128}},
+    {.name = "VfoNumberedAsAChannel",
+     .slots = {{2, "44630000"}},
+     .listed = {{2, "44630000"}},
+     .leftOut = {},
+     .unpacked = {2},
+     .vfoRx = "44640000",
+     .vfoNumber = 2},
     {.name = "Priority128",
      .slots = {{128, "44610000"}},
      .listed = {{128, "44610000"}},
@@ -149,7 +162,7 @@ class DamagedDocuments : public ::testing::TestWithParam<DamagedCase> {
         doc.Scan.PriorityChannel = static_cast<int16_t>(c.priority);
         doc.Model.ModelText = c.modelText;
         SideSettings side = state.Side;
-        side.VfoRecord = Channel(0, c.vfoRx.empty() ? "44600000" : c.vfoRx);
+        side.VfoRecord = Channel(c.vfoNumber, c.vfoRx.empty() ? "44600000" : c.vfoRx);
         side.VfoRecord.ScanAdd = 0;
         side.VfoRecord.InUse = c.vfoRx.empty() ? 0 : 1;
         // Written as the bytes are, past everything that keeps a list sound.
@@ -205,8 +218,9 @@ TEST_P(DamagedDocuments, ShowListsEveryChannelOnceAndNotesWhatWasLeftOut) {
         EXPECT_EQ(Occurrences(shown.out, Shown(slot.rx)), listed ? 1 : 0) << slot.rx;
     }
     EXPECT_EQ(Occurrences(shown.out, "\nVFO "), c.vfoRx.empty() ? 0 : 1);
-    if (!c.vfoRx.empty())
+    if (!c.vfoRx.empty()) {
         EXPECT_EQ(Occurrences(shown.out, Shown(c.vfoRx)), 1);
+    }
     EXPECT_EQ(shown.err.find("damaged channel entries") != std::string::npos, !c.leftOut.empty())
         << shown.err;
 

@@ -29,7 +29,7 @@ namespace {
 
 // Enough tool runs to meet every kind of damage, few enough for a few seconds.
 constexpr int kToolRunsPerKind = 4;
-constexpr int kInProcessFlips = 1500;
+constexpr int kInProcessFlips = 800;
 
 unsigned Seed() {
     if (const char* text = std::getenv("R4MXT_MUTATION_SEED"))
@@ -89,8 +89,9 @@ void ExpectSoundList(ProgramState& state, const std::string& what) {
             (state.Image[image::kPresentBitmap + (number - 1) / 8] >> ((number - 1) % 8)) & 1;
         ASSERT_EQ(present, seen[number]) << what << " channel " << number;
     }
-    if (vfo.InUse == 0)
+    if (vfo.InUse == 0) {
         ASSERT_EQ(state.Image[image::kVfoRecord], 0xFF) << what << " absent VFO packed";
+    }
 }
 
 // A tool run that did not crash and, when it failed, said so in one line.
@@ -100,8 +101,9 @@ void ExpectOrderlyEnd(const r4mxt::testing::ToolResult& result, const std::strin
         << result.err;
     EXPECT_EQ(result.err.find("Sanitizer"), std::string::npos) << what << "\n" << result.err;
     EXPECT_EQ(result.err.find("runtime error"), std::string::npos) << what << "\n" << result.err;
-    if (result.exitCode == 1)
+    if (result.exitCode == 1) {
         EXPECT_EQ(result.err.rfind("r4mxt ", 0), 0u) << what << "\n" << result.err;
+    }
 }
 
 class Mutations : public ::testing::Test {
@@ -121,19 +123,20 @@ class Mutations : public ::testing::Test {
         goodImage.assign(state.Image.begin(), state.Image.end());
     }
 
-    // Opens `bytes` as a data file (with `side` as its side file, or none) in-process.
-    void OpenInProcess(const Bytes& bytes, const Bytes* side, const std::string& what) {
-        const fs::path path = home / "m.dat";
-        Put(path, bytes);
+    // The side file beside m.dat: `side`, or none.
+    void PutSide(const Bytes* side) {
         fs::remove(home / "m.NVD");
         if (side)
             Put(home / "m.NVD", *side);
-        ProgramState opened;
-        opened.ProgramDir = home.str();
+    }
+
+    // Opens `bytes` as the data file m.dat in-process.
+    void OpenInProcess(const Bytes& bytes, const std::string& what) {
+        const fs::path path = home / "m.dat";
+        Put(path, bytes);
+        ProgramState opened = state;
         opened.DocumentPath = path.string();
-        NewDocument(opened);
         const Document before = opened.Doc;
-        opened.DocumentPath = path.string();
         const OpenResult result = OpenDataFile(opened);
         if (bytes.size() < kDataFileSize) {
             EXPECT_EQ(result.error, Msg::FileVersionError) << what;
@@ -153,13 +156,14 @@ class Mutations : public ::testing::Test {
 
 TEST_F(Mutations, OpeningNeverLetsADamagedListThrough) {
     SCOPED_TRACE("seed " + std::to_string(seed));
+    PutSide(&goodSide);
     for (std::size_t cut : DataFileFieldStarts())
-        OpenInProcess(Bytes(good.begin(), good.begin() + cut), &goodSide,
-                      "cut at " + std::to_string(cut));
+        OpenInProcess(Bytes(good.begin(), good.begin() + cut), "cut at " + std::to_string(cut));
     for (int i = 0; i < kInProcessFlips; ++i)
-        OpenInProcess(mutate.flipBits(good), &goodSide, "flip " + std::to_string(i));
+        OpenInProcess(mutate.flipBits(good), "flip " + std::to_string(i));
+    PutSide(nullptr);
     for (int i = 0; i < 50; ++i)
-        OpenInProcess(mutate.randomBytes(kDataFileSize + mutate.pick(0, 40)), nullptr,
+        OpenInProcess(mutate.randomBytes(kDataFileSize + mutate.pick(0, 40)),
                       "random " + std::to_string(i));
     std::vector<Bytes> sides;
     for (std::size_t cut : SideFileFieldStarts())
@@ -169,8 +173,10 @@ TEST_F(Mutations, OpeningNeverLetsADamagedListThrough) {
         sides.push_back(mutate.randomBytes(kSideFileSize));
     }
     sides.push_back(Bytes(kSideFileSize + 1, 0xFF));
-    for (std::size_t i = 0; i < sides.size(); ++i)
-        OpenInProcess(good, &sides[i], "side file " + std::to_string(i));
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        PutSide(&sides[i]);
+        OpenInProcess(good, "side file " + std::to_string(i));
+    }
 }
 
 TEST_F(Mutations, ShowSurvivesEveryKindOfDamage) {

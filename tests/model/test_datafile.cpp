@@ -27,6 +27,8 @@ Bytes Pattern(std::size_t size, unsigned seed) {
 Document DistinctDocument() {
     Document doc = DecodeDocument(Pattern(kDataFileSize, 7));
     doc.ChannelCount = 3;
+    for (int16_t slot = 0; slot < doc.ChannelCount; ++slot)
+        doc.ChannelList[slot].Number = static_cast<int16_t>(40 + slot); // a sound list
     doc.Autodial.Count = 8;
     doc.Reserved.Count = 16;
     doc.FleetSyncs.Count = 5;
@@ -163,6 +165,7 @@ class DataFile : public ::testing::Test {
         state.SetBand("400 - 480 MHz");
         state.Doc = DistinctDocument();
         state.Side = DecodeSideSettings(Pattern(kSideFileSize, 11));
+        state.Side.VfoRecord.Number = 0;
         state.DocumentPath = (home / "radio1.dat").string();
     }
     TempHome home{false};

@@ -212,7 +212,8 @@ TEST_F(ImageTest, OnlyPresentRecordsWithAReceiveFrequencyBecomeChannels) {
     PutRadioChannel(2, emptyRx);
     PutRadioChannel(3, kRecord446, false);
     PutRadioChannel(40, kRecord446);
-    state.Doc.ChannelList[2].Number = 99; // beyond the channels read: left as it was
+    state.Doc.ChannelList[2].RxFreq = "12345678";
+    state.Doc.ChannelList[3].Number = 99; // beyond every slot the unpack takes: left as it was
     UnpackImage(state);
 
     ASSERT_EQ(state.Doc.ChannelCount, 2);
@@ -220,7 +221,14 @@ TEST_F(ImageTest, OnlyPresentRecordsWithAReceiveFrequencyBecomeChannels) {
     EXPECT_EQ(state.Doc.ChannelList[1].Number, 40);
     EXPECT_EQ(state.Doc.ChannelList[1].RxFreq.str(), "44600625");
     EXPECT_EQ(state.Doc.ChannelList[1].InUse, 1);
-    EXPECT_EQ(state.Doc.ChannelList[2].Number, 99);
+    // A present record without a receive frequency marks the slot above the count before it
+    // is found empty; beyond 40 every record is such (the cleared bitmap is all ones), so the
+    // last of them stays there, with the slot's other fields as they were.
+    EXPECT_EQ(state.Doc.ChannelList[2].Number, 128);
+    EXPECT_EQ(state.Doc.ChannelList[2].InUse, 1);
+    EXPECT_EQ(state.Doc.ChannelList[2].ScanAdd, 1);
+    EXPECT_EQ(state.Doc.ChannelList[2].RxFreq.str(), "12345678");
+    EXPECT_EQ(state.Doc.ChannelList[3].Number, 99);
 }
 
 TEST_F(ImageTest, VfoWithoutReceiveFrequencyIsAbsentAndStaysAbsent) {
