@@ -231,6 +231,36 @@ TEST_F(ImageTest, OnlyPresentRecordsWithAReceiveFrequencyBecomeChannels) {
     EXPECT_EQ(state.Doc.ChannelList[3].Number, 99);
 }
 
+TEST_F(ImageTest, PackWritesOneRecordPerChannelNumberAndNothingElse) {
+    // A list no open lets through: slot 0, a repeated number, numbers beyond the channels.
+    struct Case {
+        const char* name;
+        bool vfo;
+        std::vector<uint8_t> vfoRx; // what the VFO record holds after the pack
+    };
+    for (const Case& c : {Case{"with VFO", true, {0x1A, 0x9D, 0x0C, 0xA0}},
+                          Case{"without VFO", false, {0xFF, 0xFF, 0xFF, 0xFF}}}) {
+        ProgramState s;
+        ClearImage(s.Image);
+        s.Side.VfoRecord = Channel(0, "44650000", kNoTx);
+        s.Side.VfoRecord.InUse = c.vfo ? 1 : 0;
+        for (const auto& [number, rx] : std::vector<std::pair<int, const char*>>{{0, "44611000"},
+                                                                                 {5, "44612000"},
+                                                                                 {5, "44613000"},
+                                                                                 {129, "44614000"},
+                                                                                 {-3, "44615000"}})
+            Append(s, Channel(number, rx, kNoTx));
+        PackImage(s);
+        EXPECT_EQ(Bytes(s.Image, image::kVfoRecord, 4), c.vfoRx) << c.name;
+        EXPECT_EQ(Bytes(s.Image, ChannelImageOffset(5), 4),
+                  (std::vector<uint8_t>{0x1A, 0x97, 0x40, 0x40}))
+            << c.name << ": the first slot of a number is the channel";
+        std::vector<uint8_t> present(16, 0x00);
+        present[0] = 0x10;
+        EXPECT_EQ(Bytes(s.Image, image::kPresentBitmap, 16), present) << c.name;
+    }
+}
+
 TEST_F(ImageTest, VfoWithoutReceiveFrequencyIsAbsentAndStaysAbsent) {
     ChannelRecord vfo = Channel(0, "44600625", kNoTx);
     vfo.RxTone = "0100";
