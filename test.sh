@@ -12,7 +12,8 @@ if [[ "${1:-}" == "--sanitize" ]]; then
   export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}
 fi
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+# Programs run while building (generators, the listing of the tests) are not under test.
+ASAN_OPTIONS=detect_leaks=0 "$root/scripts/build.sh"
 build=${R4MXT_BUILD_DIR:-$root/build}
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
