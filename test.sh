@@ -9,7 +9,6 @@ if [[ "${1:-}" == "--sanitize" ]]; then
   export R4MXT_SANITIZE=1
   export R4MXT_BUILD_DIR=${R4MXT_BUILD_DIR:-$root/build-sanitize}
   export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-  export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}
 fi
 "$root/scripts/install-deps.sh"
 # Programs run while building (generators, the listing of the tests) are not under test.
