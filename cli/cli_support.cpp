@@ -7,6 +7,7 @@
 #include "model/file_io.h"
 #include "model/startup.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -61,8 +62,12 @@ void OpenDocument(ProgramState& state, const std::string& path) {
     if (fs::is_directory(path, error))
         throw CommandFailure(path + " is a folder, not a file");
     state.DocumentPath = path;
-    if (auto message = OpenDataFile(state))
-        throw CommandFailure(path + ": " + MessageText(*message, state.LanguageIndex));
+    const OpenResult opened = OpenDataFile(state);
+    if (opened.error)
+        throw CommandFailure(path + ": " + MessageText(*opened.error, state.LanguageIndex));
+    if (opened.leftOutSlots > 0)
+        std::fprintf(stderr, "r4mxt: note: %s: %s\n", path.c_str(),
+                     LeftOutSlotsText(opened.leftOutSlots, state.LanguageIndex).c_str());
 }
 
 void SaveDocument(ProgramState& state, const std::string& path) {

@@ -35,7 +35,8 @@ std::string FailureLine(const std::string& path, const Failure& failure, int lan
 // Reads the whole file; fails with a message naming it when it is missing or unreadable.
 std::vector<uint8_t> ReadWholeFile(const std::string& path);
 
-// Opens a data file into the state; fails with the data file message when it cannot.
+// Opens a data file into the state; fails with the data file message when it cannot. Damaged
+// channel slots left out of the list are told as a note on stderr.
 void OpenDocument(ProgramState& state, const std::string& path);
 // Saves the state's document as `path` with its side file.
 void SaveDocument(ProgramState& state, const std::string& path);

@@ -27,7 +27,9 @@ int RunNew(const QStringList& arguments) {
     RequireWritableTarget(out);
 
     ProgramState state = MakeState(BandFromOption(parser.value(band)));
-    NewDocument(state);
+    // A template of the wrong size would leave a document without the band's settings.
+    if (const auto message = NewDocument(state))
+        throw CommandFailure(MessageText(*message, state.LanguageIndex));
     SaveDocument(state, out);
     return 0;
 }

@@ -100,7 +100,7 @@ QString DocumentReport(const ProgramState& state) {
     const SideSettings& side = state.Side;
     QString out;
     out += QString("Model: %1\nBand: %2\nChannels: %3\n\n")
-               .arg(Q(state.ModelName), Q(state.BandText), N(doc.ChannelCount));
+               .arg(Q(TrimNul(state.ModelName)), Q(state.BandText), N(doc.ChannelCount));
 
     std::vector<QStringList> rows;
     QStringList heading;
@@ -110,7 +110,9 @@ QString DocumentReport(const ProgramState& state) {
     if (side.VfoRecord.InUse == 1)
         rows.push_back(ChannelCells(state, side.VfoRecord));
     for (int number : FillChannelNumberList(state))
-        rows.push_back(ChannelCells(state, *ChannelByNumber(state, number)));
+        if (number > 0) // the VFO row is above
+            if (const ChannelRecord* channel = ChannelByNumber(state, number))
+                rows.push_back(ChannelCells(state, *channel));
     out += Table(rows);
 
     // The radio information is not part of a document file, so it is not listed here.

@@ -6,6 +6,8 @@
 #include "initial_values.h"
 #include "testdata.h"
 
+#include <algorithm>
+#include <bitset>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -47,20 +49,23 @@ std::string TrimBlanks(const std::string& text) {
 }
 
 // The rest of a load once the data record is read: nothing below can fail, so the document
-// is replaced whole. The side settings fall back to the middle of the loaded band.
-void TakeLoaded(ProgramState& state, const Document& doc, const std::string& dataPath) {
+// is replaced whole. The side settings fall back to the middle of the loaded band. True when
+// a test data file came with the data file (into TestDataStage).
+bool TakeLoaded(ProgramState& state, const Document& doc, const std::string& dataPath) {
     state.ModelName = TrimBlanks(doc.Model.ModelText.str());
     state.SetBand(BandTextFromIndex(doc.Model.BandIndex));
     const SideSettings side = LoadSideFile(state, SideFilePath(dataPath));
+    bool testDataLoaded = false;
     if (state.Test.TestDataMode) {
         const std::string ted = CompanionTestDataPath(dataPath);
         if (!ted.empty())
-            LoadTestDataFile(state, ted, state.Test.TestDataStage);
+            testDataLoaded = LoadTestDataFile(state, ted, state.Test.TestDataStage);
     }
     state.SideBuffer = side;
     state.Side = side;
     state.DocumentSnapshot = doc;
     state.Doc = doc;
+    return testDataLoaded;
 }
 
 } // namespace
@@ -76,9 +81,11 @@ bool SaveSideFile(const std::string& path, const SideSettings& side) {
 
 SideSettings LoadSideFile(const ProgramState& state, const std::string& path) {
     const auto bytes = ReadFileHead(path, kSideFileSize + 1);
-    if (bytes && bytes->size() == kSideFileSize)
-        return DecodeSideSettings(*bytes);
-    return InitialSideSettings(state);
+    if (!bytes || bytes->size() != kSideFileSize)
+        return InitialSideSettings(state);
+    SideSettings side = DecodeSideSettings(*bytes);
+    side.VfoRecord.Number = 0; // whatever a damaged file says, the VFO is no channel
+    return side;
 }
 
 std::optional<Failure> SaveDataFile(ProgramState& state) {
@@ -99,15 +106,35 @@ std::optional<Failure> SaveDataFile(ProgramState& state) {
     return std::nullopt;
 }
 
-std::optional<Msg> OpenDataFile(ProgramState& state) {
+int LeaveOutDamagedSlots(Document& doc) {
+    const int count = std::clamp<int>(doc.ChannelCount, 0, kMaxChannels);
+    std::bitset<kMaxChannels + 1> seen;
+    const auto taken = [&seen](const ChannelRecord& slot) {
+        if (slot.Number < 1 || slot.Number > kMaxChannels || seen[slot.Number])
+            return false;
+        seen[slot.Number] = true;
+        return true;
+    };
+    const auto first = doc.ChannelList.begin();
+    const int kept = static_cast<int>(std::stable_partition(first, first + count, taken) - first);
+    doc.ChannelCount = static_cast<int16_t>(kept);
+    return count - kept;
+}
+
+OpenResult OpenDataFile(ProgramState& state) {
     const auto bytes = ReadFileHead(state.DocumentPath, kDataFileSize);
     if (!bytes)
-        return Msg::FileError;
+        return {Msg::FileError};
     if (bytes->size() < kDataFileSize)
-        return Msg::FileVersionError;
-    TakeLoaded(state, DecodeDocument(*bytes), state.DocumentPath);
+        return {Msg::FileVersionError};
+    Document doc = DecodeDocument(*bytes);
+    const int leftOut = LeaveOutDamagedSlots(doc);
+    // The test data that came with the file are the document's from now on: a later save
+    // writes them again and a write to the radio carries them.
+    if (TakeLoaded(state, doc, state.DocumentPath))
+        state.Test.TestData = state.Test.TestDataStage;
     state.DocumentIsUntitled = false;
-    return std::nullopt;
+    return {std::nullopt, leftOut};
 }
 
 std::optional<Msg> LoadTemplate(ProgramState& state) {
@@ -125,6 +152,7 @@ std::optional<Msg> LoadTemplate(ProgramState& state) {
         return bytes ? std::optional(Msg::FileVersionError) : std::nullopt;
     }
     Document doc = DecodeDocument(*bytes);
+    LeaveOutDamagedSlots(doc); // a template is a data file like any other
     if (!hasOwn) {
         doc.Model.ModelText = WithNul(state.ModelName);
         doc.Model.BandIndex = static_cast<int16_t>(state.BandNumber());

@@ -51,14 +51,30 @@ std::vector<uint8_t> EncodeDocument(const Document& doc);
 Document DecodeDocument(const std::vector<uint8_t>& bytes); // at least 7965 bytes
 std::vector<uint8_t> EncodeSideSettings(const SideSettings& side);
 SideSettings DecodeSideSettings(const std::vector<uint8_t>& bytes); // at least 70 bytes
+// The offset of every field of the two records, in file order: where a damaged or cut file
+// changes meaning.
+std::vector<std::size_t> DataFileFieldStarts();
+std::vector<std::size_t> SideFileFieldStarts();
 
 // Writes the document to DocumentPath with its side file (and test data file in test-data
 // mode), all of them or none. On failure returns FileError with its cause and leaves the
 // files, the snapshot and DocumentIsUntitled alone.
 std::optional<Failure> SaveDataFile(ProgramState& state);
-// Reads DocumentPath into the document: FileVersionError for 7964 bytes or less, FileError
-// when unreadable; on failure the document is unchanged.
-std::optional<Msg> OpenDataFile(ProgramState& state);
+// What opening a data file did.
+struct OpenResult {
+    // FileVersionError for 7964 bytes or less, FileError when unreadable; the document is
+    // then unchanged.
+    std::optional<Msg> error;
+    // Damaged list slots the open did not take into the channel list (LeftOutSlotsText).
+    int leftOutSlots = 0;
+};
+// Reads DocumentPath into the document; in test-data mode its test data file becomes the
+// document's test data.
+OpenResult OpenDataFile(ProgramState& state);
+// Slots 1..ChannelCount whose number is outside 1..128 or repeats the number of an earlier
+// slot leave the list: they move to just above the new count (kept, as unused slots are),
+// the others keep their order. Returns how many left.
+int LeaveOutDamagedSlots(Document& doc);
 // The band template (or the fallback template without its channels) onto a new document.
 // FileVersionError for a template of the wrong size; an unreadable template is silent.
 std::optional<Msg> LoadTemplate(ProgramState& state);

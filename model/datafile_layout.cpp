@@ -46,6 +46,23 @@ class Decoder {
     LittleEndianReader reader_;
 };
 
+// Notes where each field starts, walking the same description without touching any bytes.
+class FieldStarts {
+  public:
+    void at(std::size_t) const {}
+    void field(int16_t&) { advance(2); }
+    void field(int32_t&) { advance(4); }
+    template <std::size_t N> void field(FixedText<N>&) { advance(N); }
+    std::vector<std::size_t> starts;
+
+  private:
+    void advance(std::size_t width) {
+        starts.push_back(position_);
+        position_ += width;
+    }
+    std::size_t position_ = 0;
+};
+
 template <class Io, class... Fields> void Each(Io& io, Fields&... fields) {
     (io.field(fields), ...);
 }
@@ -156,6 +173,20 @@ Document DecodeDocument(const Bytes& bytes) {
     ClampCount(doc.Reserved.Count, doc.Reserved.Entries.size());
     ClampCount(doc.FleetSyncs.Count, doc.FleetSyncs.Entries.size());
     return doc;
+}
+
+std::vector<std::size_t> DataFileFieldStarts() {
+    Document doc;
+    FieldStarts walker;
+    DocumentRecord(walker, doc);
+    return walker.starts;
+}
+
+std::vector<std::size_t> SideFileFieldStarts() {
+    SideSettings side;
+    FieldStarts walker;
+    SideRecord(walker, side);
+    return walker.starts;
 }
 
 Bytes EncodeSideSettings(const SideSettings& side) {

@@ -4,6 +4,7 @@
 #include "band.h"
 
 #include <algorithm>
+#include <bitset>
 #include <string>
 
 namespace r4mxt {
@@ -36,9 +37,9 @@ void UnpackIdentity(ProgramState& state) {
     }
     model.ModelText = text;
     model.BandIndex = state.Image[image::kIdentityBand];
-    // A model shorter than five characters is NUL-terminated; the NUL is not part of the
-    // word that is compared with the radio's identity.
-    state.ModelName = TrimBlanks(text.substr(0, text.find('\0')));
+    // Blanks are trimmed, NULs kept, as when a data file is opened; the comparison with the
+    // radio's identity cuts at the NUL itself.
+    state.ModelName = TrimBlanks(text);
     state.SetBand(BandTextFromIndex(model.BandIndex));
 }
 
@@ -80,9 +81,17 @@ void PackImage(ProgramState& state) {
         vfo.Number = 0;
         PackChannel(image, vfo);
     }
+    // Only channel records: a slot numbered 0 would land on the VFO record, and a number
+    // already packed would land on that channel's record.
+    std::bitset<kMaxChannels + 1> packed;
     int count = std::clamp<int>(state.Doc.ChannelCount, 0, kMaxChannels);
-    for (int slot = 0; slot < count; ++slot)
-        PackChannel(image, state.Doc.ChannelList[slot]);
+    for (int slot = 0; slot < count; ++slot) {
+        const ChannelRecord& channel = state.Doc.ChannelList[slot];
+        if (channel.Number < 1 || channel.Number > kMaxChannels || packed[channel.Number])
+            continue;
+        packed[channel.Number] = true;
+        PackChannel(image, channel);
+    }
     PackIdentity(state);
     PackMessage(image, image::kMessageLine1, state.Doc.Messages.Line1);
     PackMessage(image, image::kMessageLine2, state.Doc.Messages.Line2);

@@ -67,7 +67,8 @@ int ChannelImageOffset(int number);
 // A channel number outside 0..128 writes nothing.
 void PackChannel(RadioImage& image, const ChannelRecord& channel);
 // Builds the image from the document (after ClearImage). Also sets Doc.Model from
-// ModelName and BandText.
+// ModelName and BandText. A slot numbered outside 1..128, or repeating a number packed
+// before it, is not packed.
 void PackImage(ProgramState& state);
 
 // The range check of the option byte at `offset` (0x8B0..0x8CC, 0x8CF, 0x8D0..0x8D3): the

@@ -137,16 +137,20 @@ void UnpackChannel(ProgramState& state, int number) {
     int at = ChannelImageOffset(number);
     if (at < 0 || !ChannelBit(state.Image, image::kPresentBitmap, number))
         return;
-    // A record marked present but without a receive frequency is no channel.
-    if (GetFreq(state.Image, at + image::kRecordRxFreq) == kEmptyFreq)
-        return;
     if (doc.ChannelCount < 0 || doc.ChannelCount >= kMaxChannels)
         return;
+    // The next slot takes the channel's number and marks before the record is looked at; a
+    // record marked present but without a receive frequency is no channel, so the slot goes
+    // back to the unused ones, keeping those marks (a saved file holds them).
     ChannelRecord& slot = doc.ChannelList[doc.ChannelCount];
     ++doc.ChannelCount;
     slot.Number = static_cast<int16_t>(number);
     slot.InUse = 1;
     slot.ScanAdd = ChannelBit(state.Image, image::kScanBitmap, number) ? 1 : 0;
+    if (GetFreq(state.Image, at + image::kRecordRxFreq) == kEmptyFreq) {
+        --doc.ChannelCount;
+        return;
+    }
     ReadCarriedFields(state.Image, at, slot);
 }
 

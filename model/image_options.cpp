@@ -51,7 +51,7 @@ const OptionByte kOptionTable[] = {
     {0x8BE, &OptFeatures::TxPowerAll, {}, Check::TxPowerAll},
     {0x8BF, &OptFeatures::SteNoSignalling, {0, 1, 0}},
     {0x8C0, &ScanSettings::PriorityMode, {0, 2, 0}},
-    {0x8C1, &ScanSettings::PriorityChannel, {0, 127, 255}},
+    {0x8C1, &ScanSettings::PriorityChannel, {0, 128, 255}},
     {0x8C2, &ScanSettings::LookBackA, {1, 50, 10}},
     {0x8C3, &ScanSettings::LookBackB, {1, 50, 10}},
     {0x8C4, &ScanSettings::RevertChannel, {0, 3, 1}},

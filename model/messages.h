@@ -26,6 +26,8 @@ enum class Msg {
 
 // The text of a message in the interface language (1 English, 2 Chinese).
 std::string MessageText(Msg message, int languageIndex);
+// What an open says when it left damaged channel slots out of the list (count above 0).
+std::string LeftOutSlotsText(int count, int languageIndex);
 
 // A message with, where known, its cause as a second message beneath it.
 struct Failure {

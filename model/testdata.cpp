@@ -32,12 +32,13 @@ void InitTestData(ProgramState& state) {
     state.Test.TestDataMode = MarkerPresent(state.ProgramDir);
 }
 
-void LoadTestDataFile(ProgramState& state, const std::string& path, TestBlock& buffer) {
+bool LoadTestDataFile(ProgramState& state, const std::string& path, TestBlock& buffer) {
     const auto bytes = ReadFileHead(path, buffer.size());
     if (!bytes || bytes->size() != buffer.size())
-        return;
+        return false;
     std::copy(bytes->begin(), bytes->end(), buffer.begin());
     state.Test.TestDataPath = path;
+    return true;
 }
 
 bool SaveTestDataFile(ProgramState& state, const std::string& path, const TestBlock& buffer) {

@@ -74,14 +74,18 @@ void frmMain::AskOpenFile() {
         return;
     State().DocumentPath = name.toStdString();
     CloseCurAllWindows();
-    if (const auto message = OpenDataFile(State())) {
-        TellModelMessage(this, *message);
+    const OpenResult opened = OpenDataFile(State());
+    if (opened.error) {
+        TellModelMessage(this, *opened.error);
         return;
     }
     ShowChannelGrid();
     SetCaption();
     Change_Language();
     cascade();
+    if (opened.leftOutSlots > 0)
+        Tell(this,
+             QString::fromStdString(LeftOutSlotsText(opened.leftOutSlots, State().LanguageIndex)));
 }
 
 void frmMain::SaveCommand() {

@@ -67,13 +67,29 @@ TEST(NewAndShow, NewDocumentHoldsTheBandTemplateAndShowsItsChannels) {
     EXPECT_NE(chinese.out.find("\n[扫描信息]\n优先 = "), std::string::npos);
 }
 
+TEST(NewAndShow, TemplateOfTheWrongSizeFailsWithoutOutput) {
+    for (std::size_t size : {kDataFileSize - 1, kDataFileSize + 1}) {
+        TempHome home;
+        const auto tpl = home / "Init/R4MXT_3.dat";
+        Bytes bytes = Read(tpl);
+        bytes.resize(size, 0);
+        ASSERT_TRUE(WriteFileAtomically(tpl, bytes));
+        const auto out = home / "radio1.dat";
+        const auto made = RunTool(home.path(), {"new", out.string()});
+        EXPECT_NE(made.exitCode, 0) << size;
+        EXPECT_NE(made.err.find("file version error."), std::string::npos) << made.err;
+        EXPECT_FALSE(fs::exists(out)) << size;
+        EXPECT_FALSE(fs::exists(home / "radio1.NVD")) << size;
+    }
+}
+
 TEST(NewAndShow, BandOptionChoosesTheBandAndItsVfo) {
     TempHome home;
     const auto out = home / "vhf.dat";
     ASSERT_EQ(RunTool(home.path(), {"new", out.string(), "--band", "0"}).exitCode, 0);
     ProgramState state = StateIn(home);
     state.DocumentPath = out.string();
-    ASSERT_FALSE(OpenDataFile(state).has_value());
+    ASSERT_FALSE(OpenDataFile(state).error.has_value());
     EXPECT_EQ(state.BandText, "136 - 174 MHz");
     auto shown = RunTool(home.path(), {"show", out.string()});
     EXPECT_NE(shown.out.find("136 - 174 MHz"), std::string::npos);
@@ -178,7 +194,7 @@ TEST_F(PackUnpack, UnpackOfThePackedImageGivesBackEveryCarriedField) {
 
     ProgramState read = StateIn(home);
     read.DocumentPath = back.string();
-    ASSERT_FALSE(OpenDataFile(read).has_value());
+    ASSERT_FALSE(OpenDataFile(read).error.has_value());
     ASSERT_EQ(read.Doc.ChannelCount, 3);
     const std::vector<int> numbers = {read.Doc.ChannelList[0].Number,
                                       read.Doc.ChannelList[1].Number,
@@ -224,7 +240,7 @@ TEST_F(PackUnpack, UnpackChecksWhatTheRadioHolds) {
               0);
     ProgramState read = StateIn(home);
     read.DocumentPath = back.string();
-    ASSERT_FALSE(OpenDataFile(read).has_value());
+    ASSERT_FALSE(OpenDataFile(read).error.has_value());
     EXPECT_EQ(read.Doc.Keys.KeyPf1, 255);
     EXPECT_EQ(read.Doc.ChannelCount, 2);
     EXPECT_EQ(FindChannel(read, 31), -1);

@@ -3,6 +3,7 @@
 #include "fresh_program.h"
 #include "model/channels.h"
 #include "model/datafile.h"
+#include "model/file_io.h"
 #include "shell/app_startup.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -199,6 +200,23 @@ class TestMainWindow : public QObject {
         window.OpenCommand();
         QCOMPARE(CountText(prompter, kSaveFirst), 0);
         QCOMPARE(prompter.openDialogs, 1);
+    }
+
+    void openOfDamagedListTellsWhatWasLeftOut() {
+        ScriptedPrompter prompter;
+        frmMain window;
+        // Slot 0 and a repeated number: neither may reach the grid.
+        Document damaged = State().Doc;
+        damaged.ChannelList[0].Number = 0;
+        damaged.ChannelList[2].Number = damaged.ChannelList[1].Number;
+        const int listed = damaged.ChannelCount - 2;
+        QVERIFY(WriteFileAtomically((*home_ / "damaged.dat"), EncodeDocument(damaged)));
+        prompter.messages.clear();
+        prompter.openNames = {inHome("damaged.dat")};
+        window.OpenCommand();
+        QCOMPARE(State().Doc.ChannelCount, listed);
+        QCOMPARE(CountText(prompter, QString::fromStdString(LeftOutSlotsText(2, 1))), 1);
+        QVERIFY(window.windowTitle().endsWith(QStringLiteral("[File Name:damaged.dat]")));
     }
 
     void categoryTree_data() {

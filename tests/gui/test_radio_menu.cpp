@@ -205,7 +205,7 @@ class TestRadioMenu : public QObject {
 
         ProgramState reopened;
         reopened.DocumentPath = file.string();
-        QVERIFY(!OpenDataFile(reopened));
+        QVERIFY(!OpenDataFile(reopened).error);
         const ChannelRecord* channel = ChannelByNumber(reopened, 2);
         QVERIFY(channel);
         QCOMPARE(channel->RxFreq.str(), std::string("44640000"));

@@ -28,6 +28,8 @@ Bytes Pattern(std::size_t size, unsigned seed) {
 Document DistinctDocument() {
     Document doc = DecodeDocument(Pattern(kDataFileSize, 7));
     doc.ChannelCount = 3;
+    for (int16_t slot = 0; slot < doc.ChannelCount; ++slot)
+        doc.ChannelList[slot].Number = static_cast<int16_t>(40 + slot); // a sound list
     doc.Autodial.Count = 8;
     doc.Reserved.Count = 16;
     doc.FleetSyncs.Count = 5;
@@ -164,6 +166,7 @@ class DataFile : public ::testing::Test {
         state.SetBand("400 - 480 MHz");
         state.Doc = DistinctDocument();
         state.Side = DecodeSideSettings(Pattern(kSideFileSize, 11));
+        state.Side.VfoRecord.Number = 0;
         state.DocumentPath = (home / "radio1.dat").string();
     }
     TempHome home{false};
@@ -179,7 +182,7 @@ TEST_F(DataFile, SaveThenOpenGivesBackEveryField) {
 
     ProgramState loaded;
     loaded.DocumentPath = state.DocumentPath;
-    ASSERT_EQ(OpenDataFile(loaded), std::nullopt);
+    ASSERT_EQ(OpenDataFile(loaded).error, std::nullopt);
     EXPECT_EQ(loaded.Doc, state.Doc);
     EXPECT_EQ(loaded.Side, state.Side);
     EXPECT_EQ(loaded.BandText, "400 - 480 MHz");
@@ -206,7 +209,7 @@ TEST_F(DataFile, OpensAFileOfAnotherModelAndBand) {
     WriteBytes(home / "other.dat", EncodeDocument(foreign));
     state.SetBand("136 - 174 MHz");
     state.DocumentPath = (home / "other.dat").string();
-    ASSERT_EQ(OpenDataFile(state), std::nullopt);
+    ASSERT_EQ(OpenDataFile(state).error, std::nullopt);
     EXPECT_EQ(state.ModelName, "AB");
     EXPECT_EQ(state.BandText, "400 - 480 MHz");
     EXPECT_EQ(state.BandLowMHz, 400);
@@ -230,7 +233,7 @@ TEST_F(DataFile, OpenChecksTheLength) {
         ProgramState target;
         target.DocumentPath = (home / "sized.dat").string();
         const ProgramState before = target;
-        EXPECT_EQ(OpenDataFile(target), c.result) << c.size << " bytes";
+        EXPECT_EQ(OpenDataFile(target).error, c.result) << c.size << " bytes";
         if (c.result) {
             EXPECT_EQ(target.Doc, before.Doc) << c.size << " bytes";
             EXPECT_EQ(target.Side, before.Side) << c.size << " bytes";
@@ -246,7 +249,7 @@ TEST_F(DataFile, UnreadableFileLeavesTheDocument) {
         ProgramState target;
         target.Doc.ChannelCount = 4;
         target.DocumentPath = path.string();
-        EXPECT_EQ(OpenDataFile(target), Msg::FileError) << path;
+        EXPECT_EQ(OpenDataFile(target).error, Msg::FileError) << path;
         EXPECT_EQ(target.Doc.ChannelCount, 4);
         EXPECT_TRUE(target.DocumentIsUntitled);
     }
@@ -268,7 +271,7 @@ TEST_F(DataFile, SideFileOfAnotherLengthGivesTheBandMiddle) {
         WriteBytes(home / "radio1.NVD", side);
         ProgramState loaded;
         loaded.DocumentPath = state.DocumentPath; // opened while the program is in band 3
-        ASSERT_EQ(OpenDataFile(loaded), std::nullopt);
+        ASSERT_EQ(OpenDataFile(loaded).error, std::nullopt);
         EXPECT_EQ(loaded.Side.VfoRecord.RxFreq.str(), "15500000") << size << " bytes";
         EXPECT_EQ(loaded.Side.VfoRecord.InUse, 1);
         EXPECT_EQ(loaded.Side.AlertLock, 0);
@@ -330,7 +333,7 @@ TEST_F(DataFile, ModifiedAfterEachKindOfChange) {
     EXPECT_FALSE(IsDocumentModified(all));
     ProgramState reopened;
     reopened.DocumentPath = all.DocumentPath;
-    ASSERT_EQ(OpenDataFile(reopened), std::nullopt);
+    ASSERT_EQ(OpenDataFile(reopened).error, std::nullopt);
     EXPECT_FALSE(IsDocumentModified(reopened));
 }
 

@@ -212,7 +212,8 @@ TEST_F(ImageTest, OnlyPresentRecordsWithAReceiveFrequencyBecomeChannels) {
     PutRadioChannel(2, emptyRx);
     PutRadioChannel(3, kRecord446, false);
     PutRadioChannel(40, kRecord446);
-    state.Doc.ChannelList[2].Number = 99; // beyond the channels read: left as it was
+    state.Doc.ChannelList[2].RxFreq = "12345678";
+    state.Doc.ChannelList[3].Number = 99; // beyond every slot the unpack takes: left as it was
     UnpackImage(state);
 
     ASSERT_EQ(state.Doc.ChannelCount, 2);
@@ -220,7 +221,44 @@ TEST_F(ImageTest, OnlyPresentRecordsWithAReceiveFrequencyBecomeChannels) {
     EXPECT_EQ(state.Doc.ChannelList[1].Number, 40);
     EXPECT_EQ(state.Doc.ChannelList[1].RxFreq.str(), "44600625");
     EXPECT_EQ(state.Doc.ChannelList[1].InUse, 1);
-    EXPECT_EQ(state.Doc.ChannelList[2].Number, 99);
+    // A present record without a receive frequency marks the slot above the count before it
+    // is found empty; beyond 40 every record is such (the cleared bitmap is all ones), so the
+    // last of them stays there, with the slot's other fields as they were.
+    EXPECT_EQ(state.Doc.ChannelList[2].Number, 128);
+    EXPECT_EQ(state.Doc.ChannelList[2].InUse, 1);
+    EXPECT_EQ(state.Doc.ChannelList[2].ScanAdd, 1);
+    EXPECT_EQ(state.Doc.ChannelList[2].RxFreq.str(), "12345678");
+    EXPECT_EQ(state.Doc.ChannelList[3].Number, 99);
+}
+
+TEST_F(ImageTest, PackWritesOneRecordPerChannelNumberAndNothingElse) {
+    // A list no open lets through: slot 0, a repeated number, numbers beyond the channels.
+    struct Case {
+        const char* name;
+        bool vfo;
+        std::vector<uint8_t> vfoRx; // what the VFO record holds after the pack
+    };
+    for (const Case& c : {Case{"with VFO", true, {0x1A, 0x9D, 0x0C, 0xA0}},
+                          Case{"without VFO", false, {0xFF, 0xFF, 0xFF, 0xFF}}}) {
+        ProgramState s;
+        ClearImage(s.Image);
+        s.Side.VfoRecord = Channel(0, "44650000", kNoTx);
+        s.Side.VfoRecord.InUse = c.vfo ? 1 : 0;
+        for (const auto& [number, rx] : std::vector<std::pair<int, const char*>>{{0, "44611000"},
+                                                                                 {5, "44612000"},
+                                                                                 {5, "44613000"},
+                                                                                 {129, "44614000"},
+                                                                                 {-3, "44615000"}})
+            Append(s, Channel(number, rx, kNoTx));
+        PackImage(s);
+        EXPECT_EQ(Bytes(s.Image, image::kVfoRecord, 4), c.vfoRx) << c.name;
+        EXPECT_EQ(Bytes(s.Image, ChannelImageOffset(5), 4),
+                  (std::vector<uint8_t>{0x1A, 0x97, 0x40, 0x40}))
+            << c.name << ": the first slot of a number is the channel";
+        std::vector<uint8_t> present(16, 0x00);
+        present[0] = 0x10;
+        EXPECT_EQ(Bytes(s.Image, image::kPresentBitmap, 16), present) << c.name;
+    }
 }
 
 TEST_F(ImageTest, VfoWithoutReceiveFrequencyIsAbsentAndStaysAbsent) {
@@ -274,8 +312,10 @@ TEST_F(ImageTest, IdentityIsReadBackAsModelNameAndBand) {
     };
     const Case cases[] = {
         {{'R', '4', 'M', 'X', 'T', 3}, "R4MXT", "446 - 447 MHz"},
-        {{'R', '4', 'M', 0xFF, 0xFF, 0}, "R4M", "136 - 174 MHz"},
-        {{' ', 'R', '4', ' ', 0, 7}, "R4", "400 - 480 MHz"},
+        // Blanks are trimmed, NULs (and 0xFF read as NUL) are kept, as a data file keeps them.
+        {{'R', '4', 'M', 0xFF, 0xFF, 0}, std::string("R4M\0\0", 5), "136 - 174 MHz"},
+        {{' ', 'R', '4', ' ', 0, 7}, std::string("R4 \0", 4), "400 - 480 MHz"},
+        {{' ', 'R', '4', ' ', ' ', 2}, "R4", "400 - 480 MHz"},
     };
     for (const Case& c : cases) {
         ProgramState s;
@@ -347,7 +387,7 @@ const std::vector<RangeCase>& RangeCases() {
         {0x8BD, 0, 1, 0, FIELD(Doc.Opt.Compander)},
         {0x8BF, 0, 1, 0, FIELD(Doc.Opt.SteNoSignalling)},
         {0x8C0, 0, 2, 0, FIELD(Doc.Scan.PriorityMode)},
-        {0x8C1, 0, 127, 255, FIELD(Doc.Scan.PriorityChannel)},
+        {0x8C1, 0, 128, 255, FIELD(Doc.Scan.PriorityChannel)},
         {0x8C2, 1, 50, 10, FIELD(Doc.Scan.LookBackA)},
         {0x8C3, 1, 50, 10, FIELD(Doc.Scan.LookBackB)},
         {0x8C4, 0, 3, 1, FIELD(Doc.Scan.RevertChannel)},

@@ -110,14 +110,31 @@ TEST_F(TestDataWithDataFile, TravelsWithTheDataFile) {
     ProgramState loaded;
     loaded.Test.TestDataMode = true;
     loaded.DocumentPath = state.DocumentPath;
-    ASSERT_EQ(OpenDataFile(loaded), std::nullopt);
+    ASSERT_EQ(OpenDataFile(loaded).error, std::nullopt);
     EXPECT_EQ(loaded.Test.TestDataStage, Block(40));
-    EXPECT_EQ(loaded.Test.TestData, TestBlock{}); // only the stage is filled
+    EXPECT_EQ(loaded.Test.TestData, Block(40)) << "the document takes the loaded test data";
 
     ProgramState plain;
     plain.DocumentPath = state.DocumentPath;
-    ASSERT_EQ(OpenDataFile(plain), std::nullopt);
+    ASSERT_EQ(OpenDataFile(plain).error, std::nullopt);
     EXPECT_EQ(plain.Test.TestDataStage, TestBlock{});
+}
+
+TEST_F(TestDataWithDataFile, ReSavingAnOpenedFileKeepsItsTestData) {
+    ASSERT_EQ(SaveDataFile(state), std::nullopt);
+
+    ProgramState reopened;
+    reopened.Test.TestDataMode = true;
+    reopened.DocumentPath = state.DocumentPath;
+    ASSERT_EQ(OpenDataFile(reopened).error, std::nullopt);
+    ASSERT_EQ(SaveDataFile(reopened), std::nullopt);
+    EXPECT_EQ(ReadFileBytes(home / "radio1.ted"), AsBytes(Block(40)));
+
+    // A data file without a test data file leaves the test data as they were.
+    reopened.Test.TestData = Block(90);
+    fs::remove(home / "radio1.ted");
+    ASSERT_EQ(OpenDataFile(reopened).error, std::nullopt);
+    EXPECT_EQ(reopened.Test.TestData, Block(90));
 }
 
 TEST_F(TestDataWithDataFile, StaysAwayOutsideTheMode) {

@@ -35,7 +35,7 @@ Memory LoadStartMemory(const SimOptions& options) {
     } else if (!options.dataFile.empty()) {
         ProgramState state;
         state.DocumentPath = options.dataFile;
-        if (const auto error = OpenDataFile(state))
+        if (const auto error = OpenDataFile(state).error)
             throw std::runtime_error("--data " + options.dataFile + ": " + MessageText(*error, 1));
         ClearImage(state.Image);
         PackImage(state);
