@@ -57,8 +57,8 @@ bool TransferEngine::OpenPortForTransfer(CommOperation operation) {
     const BlockRange range = RangeOf(operation);
     operation_ = operation;
     ++session_;
-    readState_ = 0;
-    writeState_ = 0;
+    readState_ = TransferState::Idle;
+    writeState_ = TransferState::Idle;
     blockLength_ = range.blockLength;
     blockAddress_ = range.firstBlock - range.blockLength;
     endAddress_ = range.endAddress;
@@ -104,8 +104,8 @@ void TransferEngine::CancelBeforeHandshake() {
         host_.closePort();
     ++session_;
     operation_ = CommOperation::None;
-    readState_ = 0;
-    writeState_ = 0;
+    readState_ = TransferState::Idle;
+    writeState_ = TransferState::Idle;
     transferActive_ = false;
 }
 
@@ -126,21 +126,11 @@ void TransferEngine::RestartHandshake() {
 }
 
 void TransferEngine::StartHandshake() {
-    switch (operation_) {
-    case CommOperation::Read:
-    case CommOperation::RadioInfo:
-        readState_ = 1;
-        writeState_ = 0;
-        break;
-    case CommOperation::Write:
-        writeState_ = 1;
-        readState_ = 0;
-        break;
-    case CommOperation::None:
-        readState_ = 0;
-        writeState_ = 0;
+    readState_ = TransferState::Idle;
+    writeState_ = TransferState::Idle;
+    if (!IsBusy())
         return;
-    }
+    OperationState() = TransferState::AwaitHandshakeAck;
     transferActive_ = true;
     SendFrame(HandshakeFrame(), 1);
 }
@@ -183,10 +173,7 @@ void TransferEngine::WriteSpecialBlock(int address, const TestBlock& data) {
 }
 
 void TransferEngine::FinishTransfer() {
-    if (operation_ == CommOperation::Write)
-        writeState_ = kEndState;
-    else
-        readState_ = kEndState;
+    OperationState() = TransferState::AwaitEndAck;
     SendFrame({kEndCommand}, 1);
 }
 
@@ -235,16 +222,16 @@ void TransferEngine::HandleReply(const Frame& reply) {
         return; // the wait timer keeps running and decides
     const bool special = reply.size() >= kMinimumSpecialFrame;
     if (special && block->address == image::kTestBlock && operation_ == CommOperation::Read &&
-        readState_ == 4) {
+        readState_ == TransferState::AwaitBlock) {
         std::copy_n(block->data.begin(), state_.Test.TestData.size(), state_.Test.TestData.begin());
         AdvanceTransfer();
     } else if (special && block->address == image::kRadioInfo &&
-               operation_ == CommOperation::Write && writeState_ == 51) {
+               operation_ == CommOperation::Write && writeState_ == TransferState::AwaitInfoBlock) {
         std::copy_n(block->data.begin(), state_.Test.InfoBuffer.size(),
                     state_.Test.InfoBuffer.begin());
         AdvanceTransfer();
     } else if (special && block->address == image::kPasswordBlock && IsProgramming(operation_) &&
-               (operation_ == CommOperation::Read ? readState_ : writeState_) == 32) {
+               OperationState() == TransferState::AwaitPasswordBlock) {
         if (PasswordMatches(reply, enteredPassword_))
             AdvanceTransfer();
         else
@@ -330,8 +317,8 @@ void TransferEngine::onPortLost(const std::string& reason) {
     host_.stopWaitTimer();
     if (host_.isPortOpen())
         host_.closePort();
-    const int step = operation_ == CommOperation::Write ? writeState_ : readState_;
-    if (step == kEndState) {
+    const TransferState step = OperationState();
+    if (step == TransferState::AwaitEndAck) {
         // Every block is through; a radio that hangs up instead of acknowledging the end
         // frame is as done as one that stays silent.
         EndTransfer(true);
@@ -339,7 +326,7 @@ void TransferEngine::onPortLost(const std::string& reason) {
     }
     // Before the handshake, during another question, or in a radio information read there
     // is nothing to retry: the transfer ends and says why.
-    if (!IsProgramming(operation_) || step == 0 || dialogsUp_ > 0) {
+    if (!IsProgramming(operation_) || step == TransferState::Idle || dialogsUp_ > 0) {
         EndTransfer(false, reason);
         return;
     }
@@ -359,8 +346,8 @@ void TransferEngine::EndTransfer(bool success, const std::optional<std::string>&
     expectedReplyLength_ = 0;
     received_.clear();
     operation_ = CommOperation::None;
-    readState_ = 0;
-    writeState_ = 0;
+    readState_ = TransferState::Idle;
+    writeState_ = TransferState::Idle;
     if (IsProgramming(operation))
         dialogs_.closeProgress();
     if (lostReason)

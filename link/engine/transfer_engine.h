@@ -3,6 +3,7 @@
 // received bytes, reply timeouts and port loss. It never blocks; it waits for the next event.
 #include "link/engine/link_host.h"
 #include "link/engine/transfer_dialogs.h"
+#include "link/engine/transfer_state.h"
 #include "model/program_state.h"
 
 #include <cstdint>
@@ -16,7 +17,6 @@ class TransferEngine : public LinkEvents {
   public:
     static constexpr int kWaitMilliseconds = 300;
     static constexpr int kHandshakeAttempts = 3;
-    static constexpr int kEndState = 69;
 
     // Called on success of a read or a radio information read, before the completion message:
     // the image is then complete and may be unpacked.
@@ -46,8 +46,8 @@ class TransferEngine : public LinkEvents {
 
     CommOperation Operation() const { return operation_; }
     bool IsBusy() const { return operation_ != CommOperation::None; }
-    int ReadState() const { return readState_; }
-    int WriteState() const { return writeState_; }
+    TransferState ReadState() const { return readState_; }
+    TransferState WriteState() const { return writeState_; }
     int BlockAddress() const { return blockAddress_; }
     const std::string& RadioModel() const { return radioModel_; }
     int RadioBand() const { return radioBand_; }
@@ -77,10 +77,16 @@ class TransferEngine : public LinkEvents {
     void HandleReply(const Frame& reply);
     void TakeIdentity(const Frame& reply);
     void HandlePasswordMismatch(const Frame& passwordFrame);
+    // The state of the running operation: the read state of a read or a radio information
+    // read, the write state of a write.
+    TransferState& OperationState();
     void AdvanceTransfer();
-    void AdvanceRead();
-    void AdvanceWrite();
-    void AdvanceRadioInfo();
+    bool AdvancePrelude();
+    void StartBlocks();
+    void AdvanceReadBlocks();
+    void AdvanceWriteBlocks();
+    // No answer in time: asks the user whether to try again, or ends the transfer.
+    void GiveUpWaiting();
     bool CheckIdentity();
     // reason: why the question is asked when the port went away, in the user's language.
     void AskRetry(bool ask, const std::string& reason = {});
@@ -100,8 +106,8 @@ class TransferEngine : public LinkEvents {
     std::string enteredPassword_;
 
     CommOperation operation_ = CommOperation::None;
-    int readState_ = 0;
-    int writeState_ = 0;
+    TransferState readState_ = TransferState::Idle;
+    TransferState writeState_ = TransferState::Idle;
     int blockAddress_ = 0;
     int blockLength_ = 0;
     int endAddress_ = 0;

@@ -7,61 +7,96 @@
 // The steps of each operation: what follows an accepted reply, and what follows silence.
 namespace r4mxt::link {
 
+using enum TransferState;
+
+TransferState& TransferEngine::OperationState() {
+    return operation_ == CommOperation::Write ? writeState_ : readState_;
+}
+
 void TransferEngine::AdvanceTransfer() {
     host_.stopWaitTimer();
-    switch (operation_) {
-    case CommOperation::Read:
-        AdvanceRead();
-        break;
-    case CommOperation::Write:
-        AdvanceWrite();
-        break;
-    case CommOperation::RadioInfo:
-        AdvanceRadioInfo();
-        break;
-    case CommOperation::None:
+    if (!IsBusy()) {
         EndTransfer(false);
-        break;
+        return;
+    }
+    if (AdvancePrelude())
+        return;
+    if (operation_ == CommOperation::Write)
+        AdvanceWriteBlocks();
+    else
+        AdvanceReadBlocks();
+}
+
+// The exchange every operation opens with, and the acknowledged end frame that closes it.
+// False when the state belongs to the blocks of the operation.
+bool TransferEngine::AdvancePrelude() {
+    TransferState& state = OperationState();
+    const bool programming = IsProgramming(operation_);
+    switch (state) {
+    case AwaitHandshakeAck:
+        state = AwaitIdentity;
+        RequestIdentity();
+        return true;
+    case AwaitIdentity:
+        // Only programming data is behind the radio's password.
+        state = programming ? AwaitAckBeforePassword : AwaitAckBeforeBlocks;
+        SendAck();
+        return true;
+    case AwaitAckBeforePassword:
+        if (!programming)
+            break;
+        state = AwaitPasswordBlock;
+        RequestSpecialBlock(image::kPasswordBlock);
+        return true;
+    case AwaitPasswordBlock:
+        if (!programming)
+            break;
+        state = AwaitAckBeforeBlocks;
+        SendAck();
+        return true;
+    case AwaitAckBeforeBlocks:
+        state = operation_ == CommOperation::Write ? AwaitBlockAck : AwaitBlock;
+        if (programming && !CheckIdentity())
+            return true;
+        StartBlocks();
+        return true;
+    case AwaitEndAck:
+        EndTransfer(true);
+        return true;
+    default:
+        return false;
+    }
+    // A password state in an operation that has no password: something is badly wrong.
+    EndTransfer(false);
+    return true;
+}
+
+// The first block after the prelude; in test-data mode the test block goes first.
+void TransferEngine::StartBlocks() {
+    const bool withTestBlock = IsProgramming(operation_) && state_.Test.TestDataMode;
+    if (operation_ == CommOperation::Write) {
+        if (withTestBlock) {
+            writeState_ = AwaitTestBlockAck;
+            WriteSpecialBlock(image::kTestBlock, state_.Test.TestData);
+        } else {
+            SendNextBlock();
+        }
+    } else if (withTestBlock) {
+        RequestSpecialBlock(image::kTestBlock);
+    } else {
+        RequestNextBlock();
     }
 }
 
-void TransferEngine::AdvanceRead() {
+void TransferEngine::AdvanceReadBlocks() {
     switch (readState_) {
-    case 1:
-        readState_ = 2;
-        RequestIdentity();
-        break;
-    case 2:
-        readState_ = 31;
+    case AwaitBlock:
+        readState_ = AwaitAckBeforeNextBlock;
         SendAck();
         break;
-    case 31:
-        readState_ = 32;
-        RequestSpecialBlock(image::kPasswordBlock);
-        break;
-    case 32:
-        readState_ = 3;
-        SendAck();
-        break;
-    case 3:
-        readState_ = 4;
-        if (!CheckIdentity())
-            return;
-        if (state_.Test.TestDataMode)
-            RequestSpecialBlock(image::kTestBlock);
-        else
-            RequestNextBlock();
-        break;
-    case 4:
-        readState_ = 5;
-        SendAck();
-        break;
-    case 5:
-        readState_ = 4;
+    case AwaitAckBeforeNextBlock:
+        readState_ = AwaitBlock;
         RequestNextBlock();
-        break;
-    case kEndState:
-        EndTransfer(true);
         break;
     default:
         EndTransfer(false);
@@ -69,88 +104,30 @@ void TransferEngine::AdvanceRead() {
     }
 }
 
-void TransferEngine::AdvanceWrite() {
+void TransferEngine::AdvanceWriteBlocks() {
     switch (writeState_) {
-    case 1:
-        writeState_ = 2;
-        RequestIdentity();
-        break;
-    case 2:
-        writeState_ = 31;
-        SendAck();
-        break;
-    case 31:
-        writeState_ = 32;
-        RequestSpecialBlock(image::kPasswordBlock);
-        break;
-    case 32:
-        writeState_ = 3;
-        SendAck();
-        break;
-    case 3:
-        writeState_ = 4;
-        if (!CheckIdentity())
-            return;
-        if (state_.Test.TestDataMode) {
-            writeState_ = 5;
-            WriteSpecialBlock(image::kTestBlock, state_.Test.TestData);
-        } else {
-            SendNextBlock();
-        }
-        break;
-    case 4:
+    case AwaitBlockAck:
         // An acknowledged data block (the information block is acknowledged in this state
         // too, before the first data block).
         if (blockAddress_ >= 0 && blockAddress_ < endAddress_)
             writtenBlocks_ = std::max(writtenBlocks_, blockAddress_ / blockLength_ + 1);
         SendNextBlock();
         break;
-    case 5:
-        writeState_ = 51;
+    case AwaitTestBlockAck:
+        writeState_ = AwaitInfoBlock;
         RequestSpecialBlock(image::kRadioInfo);
         break;
-    case 51:
-        writeState_ = 52;
+    case AwaitInfoBlock:
+        writeState_ = AwaitAckBeforeInfoWrite;
         SendAck();
         break;
-    case 52: {
-        writeState_ = 4;
+    case AwaitAckBeforeInfoWrite: {
+        writeState_ = AwaitBlockAck;
         TestBlock info = state_.Test.InfoBuffer;
         info[0] = static_cast<uint8_t>((info[0] & ~1) | (state_.Test.FmRadioFlag & 1));
         WriteSpecialBlock(image::kRadioInfo, info);
         break;
     }
-    case kEndState:
-        EndTransfer(true);
-        break;
-    default:
-        EndTransfer(false);
-        break;
-    }
-}
-
-void TransferEngine::AdvanceRadioInfo() {
-    switch (readState_) {
-    case 1:
-        readState_ = 2;
-        RequestIdentity();
-        break;
-    case 2:
-        readState_ = 3;
-        SendAck();
-        break;
-    case 3:
-    case 5:
-        readState_ = 4;
-        RequestNextBlock();
-        break;
-    case 4:
-        readState_ = 5;
-        SendAck();
-        break;
-    case kEndState:
-        EndTransfer(true);
-        break;
     default:
         EndTransfer(false);
         break;
@@ -159,45 +136,33 @@ void TransferEngine::AdvanceRadioInfo() {
 
 void TransferEngine::onWaitTimeout() {
     host_.stopWaitTimer();
-    if (operation_ == CommOperation::RadioInfo) {
-        if (readState_ == 1) {
-            if (++retryCount_ < kHandshakeAttempts)
-                StartHandshake();
-            else
-                ReportLinkFailure();
-        } else if (readState_ >= 2 && readState_ <= 5) {
-            ReportLinkFailure();
-        } else if (readState_ == kEndState) {
-            EndTransfer(true);
-        }
+    if (!IsBusy())
         return;
-    }
-    if (!IsProgramming(operation_))
-        return;
-    switch (operation_ == CommOperation::Read ? readState_ : writeState_) {
-    case 1:
+    switch (OperationState()) {
+    case Idle:
+        break;
+    case AwaitHandshakeAck:
         if (++retryCount_ < kHandshakeAttempts)
             StartHandshake();
         else
-            AskRetry(true);
+            GiveUpWaiting();
         break;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 31:
-    case 32:
-    case 51: // the information block exchange of a write must not wait for ever either
-    case 52:
-        AskRetry(true);
-        break;
-    case kEndState:
+    case AwaitEndAck:
         // A radio that does not acknowledge the end frame has still taken every block.
         EndTransfer(true);
         break;
     default:
+        // The information block exchange of a write must not wait for ever either.
+        GiveUpWaiting();
         break;
     }
+}
+
+void TransferEngine::GiveUpWaiting() {
+    if (IsProgramming(operation_))
+        AskRetry(true);
+    else
+        ReportLinkFailure();
 }
 
 } // namespace r4mxt::link

@@ -288,32 +288,36 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RadioInfoTest, ReadsTheInformationBlockWithoutPasswordOrQuestions) {
-    Bench bench;
-    bench.radio.model = "X9ABC"; // no model check for this read
-    bench.radio.SetPassword({'1', '2', '3', '4'});
-    const std::string serial = "SN12345";
-    std::copy(serial.begin(), serial.end(), bench.radio.memory.begin() + 0xA90);
-    bench.radio.memory[0xA90 + serial.size()] = 0x00;
-    ASSERT_TRUE(bench.operations.StartRadioInfoRead());
-    bench.Run();
+    for (bool testDataMode : {false, true}) {
+        SCOPED_TRACE(testDataMode ? "test-data mode" : "normal mode");
+        Bench bench;
+        bench.SetTestDataMode(testDataMode); // the test block belongs to reads and writes only
+        bench.radio.model = "X9ABC";         // no model check for this read
+        bench.radio.SetPassword({'1', '2', '3', '4'});
+        const std::string serial = "SN12345";
+        std::copy(serial.begin(), serial.end(), bench.radio.memory.begin() + 0xA90);
+        bench.radio.memory[0xA90 + serial.size()] = 0x00;
+        ASSERT_TRUE(bench.operations.StartRadioInfoRead());
+        bench.Run();
 
-    EXPECT_FALSE(bench.engine.IsBusy());
-    EXPECT_FALSE(bench.host.open);
-    EXPECT_EQ(bench.radioInfoCompleted, 1);
-    EXPECT_EQ(bench.state.Info.SerialNumber, serial);
-    EXPECT_TRUE(bench.dialogs.log.empty()); // no question, progress or completion message
-    const auto reads = bench.radio.ReadRequests();
-    ASSERT_EQ(reads.size(), 16u);
-    for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(reads[i], (Bytes{'R', static_cast<uint8_t>((0xA80 + 16 * i) >> 8),
-                                   static_cast<uint8_t>((0xA80 + 16 * i) & 0xFF), 16}));
-    const auto& image = bench.state.Image;
-    EXPECT_TRUE(std::equal(image.begin() + 0xA80, image.begin() + 0xB80,
-                           bench.radio.memory.begin() + 0xA80));
-    EXPECT_TRUE(
-        std::all_of(image.begin(), image.begin() + 0xA80, [](uint8_t b) { return b == 0xFF; }));
-    ASSERT_EQ(bench.ended.size(), 1u);
-    EXPECT_TRUE(bench.ended[0].second);
+        EXPECT_FALSE(bench.engine.IsBusy());
+        EXPECT_FALSE(bench.host.open);
+        EXPECT_EQ(bench.radioInfoCompleted, 1);
+        EXPECT_EQ(bench.state.Info.SerialNumber, serial);
+        EXPECT_TRUE(bench.dialogs.log.empty()); // no question, progress or completion message
+        const auto reads = bench.radio.ReadRequests();
+        ASSERT_EQ(reads.size(), 16u);
+        for (int i = 0; i < 16; ++i)
+            EXPECT_EQ(reads[i], (Bytes{'R', static_cast<uint8_t>((0xA80 + 16 * i) >> 8),
+                                       static_cast<uint8_t>((0xA80 + 16 * i) & 0xFF), 16}));
+        const auto& image = bench.state.Image;
+        EXPECT_TRUE(std::equal(image.begin() + 0xA80, image.begin() + 0xB80,
+                               bench.radio.memory.begin() + 0xA80));
+        EXPECT_TRUE(
+            std::all_of(image.begin(), image.begin() + 0xA80, [](uint8_t b) { return b == 0xFF; }));
+        ASSERT_EQ(bench.ended.size(), 1u);
+        EXPECT_TRUE(bench.ended[0].second);
+    }
 }
 
 TEST(RadioInfoTest, SilentRadioIsReportedWithoutAQuestion) {
