@@ -4,6 +4,7 @@
 #include <array>
 #include <csignal>
 #include <fcntl.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace r4mxt::cli {
@@ -14,10 +15,17 @@ constexpr std::array kSignals{SIGINT, SIGTERM, SIGHUP};
 int g_pipe[2] = {-1, -1};
 volatile std::sig_atomic_t g_caught = 0;
 std::array<struct sigaction, kSignals.size()> g_previous{};
+// The terminal as it was when the guard began, so that leaving at once from inside a hidden
+// password prompt does not leave the terminal without echo.
+termios g_terminal{};
+volatile std::sig_atomic_t g_haveTerminal = 0;
 
 extern "C" void OnSignal(int signal) {
-    if (g_caught != 0)
-        _exit(128 + signal); // asked twice: no more waiting
+    if (g_caught != 0) { // asked twice: no more waiting
+        if (g_haveTerminal)
+            tcsetattr(STDIN_FILENO, TCSANOW, &g_terminal);
+        _exit(128 + signal);
+    }
     g_caught = signal;
     const char byte = 1;
     [[maybe_unused]] const ssize_t ignored = write(g_pipe[1], &byte, 1);
@@ -28,6 +36,7 @@ extern "C" void OnSignal(int signal) {
 InterruptGuard::InterruptGuard(std::function<void()> onInterrupt)
     : onInterrupt_(std::move(onInterrupt)) {
     g_caught = 0;
+    g_haveTerminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &g_terminal) == 0;
     if (pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return; // no guard: the signals keep their default effect
     notifier_ = std::make_unique<QSocketNotifier>(g_pipe[0], QSocketNotifier::Read);
