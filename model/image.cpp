@@ -2,6 +2,7 @@
 #include "image.h"
 
 #include "band.h"
+#include "trim.h"
 
 #include <algorithm>
 #include <string>
@@ -20,13 +21,6 @@ void PackIdentity(ProgramState& state) {
     state.Image[image::kIdentityBand] = static_cast<uint8_t>(model.BandIndex & 0xFF);
 }
 
-std::string TrimBlanks(const std::string& text) {
-    auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 void UnpackIdentity(ProgramState& state) {
     ModelRecord& model = state.Doc.Model;
     std::string text;
@@ -38,7 +32,7 @@ void UnpackIdentity(ProgramState& state) {
     model.BandIndex = state.Image[image::kIdentityBand];
     // A model shorter than five characters is NUL-terminated; the NUL is not part of the
     // word that is compared with the radio's identity.
-    state.ModelName = TrimBlanks(text.substr(0, text.find('\0')));
+    state.ModelName = Trim(text.substr(0, text.find('\0')), kBlanks);
     state.SetBand(BandTextFromIndex(model.BandIndex));
 }
 
