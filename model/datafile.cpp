@@ -5,6 +5,7 @@
 #include "file_io.h"
 #include "initial_values.h"
 #include "testdata.h"
+#include "trim.h"
 
 #include <algorithm>
 #include <bitset>
@@ -41,18 +42,11 @@ void TakeAsSaved(ProgramState& state, const SaveRecords& records) {
     state.DocumentSnapshot = records.doc;
 }
 
-std::string TrimBlanks(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The rest of a load once the data record is read: nothing below can fail, so the document
 // is replaced whole. The side settings fall back to the middle of the loaded band. True when
 // a test data file came with the data file (into TestDataStage).
 bool TakeLoaded(ProgramState& state, const Document& doc, const std::string& dataPath) {
-    state.ModelName = TrimBlanks(doc.Model.ModelText.str());
+    state.ModelName = Trim(doc.Model.ModelText.str(), kBlanks);
     state.SetBand(BandTextFromIndex(doc.Model.BandIndex));
     const SideSettings side = LoadSideFile(state, SideFilePath(dataPath));
     bool testDataLoaded = false;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "trim.h"
+
 namespace r4mxt {
 
 template <std::size_t N> struct FixedText {
@@ -28,9 +30,6 @@ template <std::size_t N> struct FixedText {
 
     bool operator==(const FixedText&) const = default;
 };
-
-// Removes trailing blanks, then cuts the text before its first character of code 0.
-std::string TrimNul(std::string_view text);
 
 // A text followed by one NUL character: the way the program stores "no more characters"
 // in fixed fields that the radio reads up to the first NUL.

@@ -2,6 +2,7 @@
 
 #include "band.h"
 #include "numbers.h"
+#include "trim.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -9,14 +10,6 @@
 namespace r4mxt {
 
 namespace {
-
-std::string_view TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool IsAllDigits(std::string_view text) {
     if (text.empty()) {
@@ -33,7 +26,7 @@ bool IsAllDigits(std::string_view text) {
 } // namespace
 
 std::string FreqDigitsToText(const ProgramState& state, std::string_view digits, Notices* notices) {
-    digits = TrimBlanks(digits);
+    digits = Trim(digits, kBlanks);
     if (digits.empty() || digits == kNoTxFreq) {
         return {};
     }
@@ -53,7 +46,7 @@ std::string FreqDigitsToText(const ProgramState& state, std::string_view digits,
 }
 
 std::string FreqTextToDigits(const ProgramState& state, std::string_view text) {
-    if (TrimBlanks(text).empty()) {
+    if (Trim(text, kBlanks).empty()) {
         return {};
     }
     // Every stored frequency goes through the "000.00000" form, so a text like "446" or a
@@ -65,7 +58,7 @@ std::string FreqTextToDigits(const ProgramState& state, std::string_view text) {
 }
 
 std::string FreqDigitsToImage(std::string_view digits) {
-    digits = TrimBlanks(digits);
+    digits = Trim(digits, kBlanks);
     // A stored text that is no frequency goes out as an empty record rather than as 0 Hz.
     if (digits.empty() || digits == kNoTxFreq || !IsAllDigits(digits) || digits.size() > 8) {
         return kNoTxFreq;

@@ -2,6 +2,7 @@
 #include "image.h"
 
 #include "band.h"
+#include "trim.h"
 
 #include <algorithm>
 #include <bitset>
@@ -21,13 +22,6 @@ void PackIdentity(ProgramState& state) {
     state.Image[image::kIdentityBand] = static_cast<uint8_t>(model.BandIndex & 0xFF);
 }
 
-std::string TrimBlanks(const std::string& text) {
-    auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 void UnpackIdentity(ProgramState& state) {
     ModelRecord& model = state.Doc.Model;
     std::string text;
@@ -39,7 +33,7 @@ void UnpackIdentity(ProgramState& state) {
     model.BandIndex = state.Image[image::kIdentityBand];
     // Blanks are trimmed, NULs kept, as when a data file is opened; the comparison with the
     // radio's identity cuts at the NUL itself.
-    state.ModelName = TrimBlanks(text);
+    state.ModelName = Trim(text, kBlanks);
     state.SetBand(BandTextFromIndex(model.BandIndex));
 }
 

@@ -1,9 +1,9 @@
 // Channel records of the radio image and their present and scan bitmaps.
 #include "freq_codec.h"
 #include "image.h"
+#include "numbers.h"
 
 #include <cstdio>
-#include <optional>
 #include <string>
 
 namespace r4mxt {
@@ -11,31 +11,10 @@ namespace {
 
 constexpr uint32_t kEmptyFreq = 0xFFFFFFFF;
 
-std::optional<uint8_t> HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return static_cast<uint8_t>(c - '0');
-    if (c >= 'A' && c <= 'F')
-        return static_cast<uint8_t>(c - 'A' + 10);
-    if (c >= 'a' && c <= 'f')
-        return static_cast<uint8_t>(c - 'a' + 10);
-    return std::nullopt;
-}
-
-// Two hexadecimal characters as one byte; anything else is read as 0xFF, the radio's "none".
-uint8_t HexByte(const std::string& text, std::size_t pos) {
-    if (pos + 2 > text.size())
-        return 0xFF;
-    auto high = HexDigit(text[pos]);
-    auto low = HexDigit(text[pos + 1]);
-    if (!high || !low)
-        return 0xFF;
-    return static_cast<uint8_t>(*high << 4 | *low);
-}
-
 void PutFreq(RadioImage& image, int at, const std::string& digits) {
     std::string hex = FreqDigitsToImage(TrimNul(digits));
     for (int i = 0; i < 4; ++i)
-        image[at + i] = hex.size() == 8 ? HexByte(hex, 2 * i) : 0xFF;
+        image[at + i] = hex.size() == 8 ? HexByteAt(hex, 2 * i).value_or(0xFF) : 0xFF;
 }
 
 uint32_t GetFreq(const RadioImage& image, int at) {
@@ -43,9 +22,10 @@ uint32_t GetFreq(const RadioImage& image, int at) {
            uint32_t{image[at + 2]} << 8 | uint32_t{image[at + 3]};
 }
 
+// A code that is no hexadecimal is stored as 0xFF, the radio's "none".
 void PutTone(RadioImage& image, int at, const std::string& code) {
-    image[at] = HexByte(code, 0);
-    image[at + 1] = HexByte(code, 2);
+    image[at] = HexByteAt(code, 0).value_or(0xFF);
+    image[at + 1] = HexByteAt(code, 2).value_or(0xFF);
 }
 
 std::string ToneFromImage(const RadioImage& image, int at) {

@@ -1,5 +1,7 @@
 #include "ini_text.h"
 
+#include "trim.h"
+
 #include <algorithm>
 #include <cctype>
 #include <vector>
@@ -7,13 +9,6 @@
 namespace r4mxt {
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
-}
 
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -36,18 +31,18 @@ std::vector<std::string_view> Lines(std::string_view content) {
 
 // The name of a "[section]" line, or nullopt for any other line.
 std::optional<std::string_view> SectionName(std::string_view line) {
-    line = Trim(line);
+    line = Trim(line, kLineBlanks);
     if (line.size() < 2 || line.front() != '[')
         return std::nullopt;
     const auto close = line.find(']');
     if (close == std::string_view::npos)
         return std::nullopt;
-    return Trim(line.substr(1, close - 1));
+    return Trim(line.substr(1, close - 1), kLineBlanks);
 }
 
 bool IsKeyLine(std::string_view line, std::string_view key) {
     const auto eq = line.find('=');
-    return eq != std::string_view::npos && SameName(Trim(line.substr(0, eq)), key);
+    return eq != std::string_view::npos && SameName(Trim(line.substr(0, eq), kLineBlanks), key);
 }
 
 std::string Joined(const std::vector<std::string>& lines, const std::string& newline) {
@@ -66,7 +61,7 @@ std::optional<std::string> IniValue(std::string_view content, std::string_view s
         if (const auto name = SectionName(line)) {
             inSection = SameName(*name, section);
         } else if (inSection && IsKeyLine(line, key)) {
-            return std::string(Trim(line.substr(line.find('=') + 1)));
+            return std::string(Trim(line.substr(line.find('=') + 1), kLineBlanks));
         }
     }
     return std::nullopt;
@@ -91,7 +86,7 @@ std::string WithIniValue(std::string_view content, std::string_view section, std
         } else if (insertAt && IsKeyLine(lines[i], key)) {
             lines[i] = entry;
             return Joined(lines, newline);
-        } else if (insertAt && !Trim(lines[i]).empty()) {
+        } else if (insertAt && !Trim(lines[i], kLineBlanks).empty()) {
             insertAt = i + 1;
         }
     }

@@ -1,26 +1,15 @@
 #include "numbers.h"
 
+#include "trim.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
 
 namespace r4mxt {
 
-namespace {
-
-std::string_view TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
-} // namespace
-
 bool IsNumeric(std::string_view text) {
-    text = TrimBlanks(text);
+    text = Trim(text, kBlanksAndTabs);
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         text.remove_prefix(1);
     }
@@ -42,7 +31,7 @@ std::optional<double> ParseNumber(std::string_view text) {
     if (!IsNumeric(text)) {
         return std::nullopt;
     }
-    text = TrimBlanks(text);
+    text = Trim(text, kBlanksAndTabs);
     bool negative = false;
     if (text.front() == '+' || text.front() == '-') {
         negative = text.front() == '-';
@@ -60,6 +49,17 @@ std::optional<double> ParseNumber(std::string_view text) {
         return std::nullopt;
     }
     return negative ? -value : value;
+}
+
+std::optional<std::uint8_t> HexByteAt(std::string_view text, std::size_t pos) {
+    if (pos > text.size() || text.size() - pos < 2)
+        return std::nullopt;
+    const char* first = text.data() + pos;
+    std::uint8_t value = 0;
+    const auto result = std::from_chars(first, first + 2, value, 16);
+    if (result.ec != std::errc{} || result.ptr != first + 2)
+        return std::nullopt;
+    return value;
 }
 
 std::string FormatMHz(double mhz) {

@@ -1,6 +1,7 @@
 #include "testdata.h"
 
 #include "file_io.h"
+#include "trim.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -14,13 +15,8 @@ bool MarkerPresent(const std::string& programDir) {
     const auto bytes = ReadFileHead(std::filesystem::path(programDir) / "TestData.ini", 4096);
     if (!bytes)
         return false;
-    std::string line(bytes->begin(), bytes->end());
-    line = line.substr(0, line.find('\n'));
-    const auto first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return false;
-    line = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
-    return line == kTestDataMarker;
+    const std::string head(bytes->begin(), bytes->end());
+    return Trim(std::string_view(head).substr(0, head.find('\n')), kLineBlanks) == kTestDataMarker;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tones.h"
 
 #include "channel_texts.h"
+#include "numbers.h"
 
 #include <cstdio>
 
@@ -44,25 +45,6 @@ std::array<std::string, kToneCount> BuildToneList() {
         list[kDcsInvertedFirst + i] = std::string(code) + "I";
     }
     return list;
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
-int HexByte(std::string_view twoChars) {
-    const int high = HexDigit(twoChars[0]);
-    const int low = HexDigit(twoChars[1]);
-    return high < 0 || low < 0 ? -1 : high * 16 + low;
 }
 
 } // namespace
@@ -114,10 +96,13 @@ std::string ToneCodeToText(std::string_view code, int languageIndex) {
     if (code.size() != 4) {
         return {};
     }
-    const int group = HexByte(code.substr(0, 2));
-    const int index = HexByte(code.substr(2, 2));
+    const auto group = HexByteAt(code, 0);
+    const auto index = HexByteAt(code, 2);
+    if (!group || !index) {
+        return {};
+    }
     int first = 0;
-    switch (group) {
+    switch (*group) {
     case 1:
         first = kCtcssFirst;
         break;
@@ -131,10 +116,10 @@ std::string ToneCodeToText(std::string_view code, int languageIndex) {
         return {};
     }
     // Codes past the end of the list come from foreign images; they name no tone.
-    if (index < 0 || first + index >= kToneCount) {
+    if (first + *index >= kToneCount) {
         return {};
     }
-    return ToneList()[first + index];
+    return ToneList()[first + *index];
 }
 
 } // namespace r4mxt

@@ -1,13 +1,9 @@
 #include "shell/catalogue.h"
 
+#include "editors/channels/grid_texts.h"
 #include "model/feature_texts.h"
 #include "shell/app_state.h"
 #include "shell/shell_texts.h"
-
-#if __has_include("editors/channels/grid_texts.h")
-#include "editors/channels/grid_texts.h"
-#define R4MXT_HAVE_GRID_TEXTS 1
-#endif
 
 #include <string>
 #include <unordered_map>
@@ -17,12 +13,8 @@ namespace r4mxt::ui {
 namespace {
 
 std::vector<std::span<const TextEntry>> JoinTables() {
-    std::vector<std::span<const TextEntry>> tables{MainWindowTexts(), MessageTexts(), DialogTexts(),
-                                                   TransferMessageTexts(), FeatureTexts()};
-#ifdef R4MXT_HAVE_GRID_TEXTS
-    tables.push_back(ChannelGridTexts());
-#endif
-    return tables;
+    return {MainWindowTexts(),      MessageTexts(), DialogTexts(),
+            TransferMessageTexts(), FeatureTexts(), ChannelGridTexts()};
 }
 
 const std::vector<std::span<const TextEntry>>& Tables() {

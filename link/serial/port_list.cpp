@@ -2,6 +2,7 @@
 
 #include "link/serial/system_ports.h"
 #include "model/startup.h"
+#include "model/trim.h"
 
 #include <algorithm>
 #include <array>
@@ -147,10 +148,7 @@ std::string DeviceForPort(int number) {
 }
 
 std::optional<PortEntry> ResolvePortArgument(std::string_view argument, const PortList& ports) {
-    while (!argument.empty() && std::isspace(static_cast<unsigned char>(argument.front())))
-        argument.remove_prefix(1);
-    while (!argument.empty() && std::isspace(static_cast<unsigned char>(argument.back())))
-        argument.remove_suffix(1);
+    argument = Trim(argument, kWhiteSpace);
     if (argument.size() > 3 && AllDigits(argument.substr(3))) {
         std::string prefix(argument.substr(0, 3));
         std::transform(prefix.begin(), prefix.end(), prefix.begin(),

@@ -3,11 +3,13 @@
 #include "model/messages.h"
 #include "model/numbers.h"
 #include "model/program_state.h"
+#include "model/trim.h"
 
 #include <clocale>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <locale>
+#include <optional>
 #include <string>
 
 namespace r4mxt {
@@ -99,6 +101,44 @@ TEST(FixedText, TrimNulCutsBlanksThenAtTheFirstNul) {
     EXPECT_EQ(TrimNul(std::string("\0   ", 4)), "");
     EXPECT_EQ(TrimNul("    "), "");
     EXPECT_EQ(TrimNul(" lead"), " lead");
+}
+
+TEST(Trim, RemovesOnlyItsOwnCharactersAndOnlyAtTheEnds) {
+    struct Case {
+        std::string_view text;
+        std::string_view characters;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {"  446.5  ", kBlanks, "446.5"},
+        {"\t446.5 ", kBlanks, "\t446.5"},
+        {" a  b ", kBlanks, "a  b"},
+        {"   ", kBlanks, ""},
+        {"\t 12 \t", kBlanksAndTabs, "12"},
+        {"12\r", kBlanksAndTabs, "12\r"},
+        {" key = v \r", kLineBlanks, "key = v"},
+        {"v\f", kLineBlanks, "v\f"},
+        {"\n\v COM3 \f\r", kWhiteSpace, "COM3"},
+        {"", kWhiteSpace, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Trim(c.text, c.characters), c.expected) << '"' << c.text << '"';
+}
+
+TEST(Numbers, HexByteAtReadsTwoDigitsOrNothing) {
+    struct Case {
+        std::string_view text;
+        std::size_t pos;
+        std::optional<std::uint8_t> expected;
+    };
+    const Case cases[] = {
+        {"0A", 0, 0x0A},         {"ff", 0, 0xFF},          {"01F3", 2, 0xF3},
+        {"0G", 0, std::nullopt}, {"1", 0, std::nullopt},   {"12", 1, std::nullopt},
+        {"12", 3, std::nullopt}, {"-1", 0, std::nullopt},  {"+1", 0, std::nullopt},
+        {" 1", 0, std::nullopt}, {"0x1", 0, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HexByteAt(c.text, c.pos), c.expected) << '"' << c.text << "\" at " << c.pos;
 }
 
 TEST(Band, TextsAndIndexes) {

@@ -1,6 +1,13 @@
-#include "fixed_text.h"
+#include "trim.h"
 
 namespace r4mxt {
+
+std::string_view Trim(std::string_view text, std::string_view characters) {
+    const auto first = text.find_first_not_of(characters);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(characters) - first + 1);
+}
 
 std::string TrimNul(std::string_view text) {
     const auto lastKept = text.find_last_not_of(' ');
