@@ -63,10 +63,10 @@ const ChannelRecord* ChannelByNumber(const ProgramState& state, int number) {
     return ChannelByNumber(const_cast<ProgramState&>(state), number);
 }
 
-void AddChannel(ProgramState& state, int number, std::string_view rxText) {
+void AddChannel(ProgramState& state, int number, std::string_view rxText, PriorityCheck check) {
     // A full list or a number already in it would break the one-slot-per-channel rule.
     if (AppendChannel(state, NewChannelRecord(state, number, rxText))) {
-        CheckPriorityChannel(state);
+        CheckPriorityChannel(state, check);
     }
 }
 
@@ -76,7 +76,7 @@ void SetVfo(ProgramState& state, std::string_view rxText) {
     state.Side.VfoRecord = vfo;
 }
 
-void DeleteChannel(ProgramState& state, int number) {
+void DeleteChannel(ProgramState& state, int number, PriorityCheck check) {
     if (number == 0) {
         state.Side.VfoRecord.InUse = 0;
         return;
@@ -88,7 +88,7 @@ void DeleteChannel(ProgramState& state, int number) {
     auto& list = state.Doc.ChannelList;
     std::copy(list.begin() + slot + 1, list.begin() + state.Doc.ChannelCount, list.begin() + slot);
     --state.Doc.ChannelCount;
-    CheckPriorityChannel(state);
+    CheckPriorityChannel(state, check);
 }
 
 void CopyChannel(ProgramState& state, int number) {
@@ -100,18 +100,18 @@ void CopyChannel(ProgramState& state, int number) {
     }
 }
 
-void CutChannel(ProgramState& state, int number) {
+void CutChannel(ProgramState& state, int number, PriorityCheck check) {
     CopyChannel(state, number);
     // Only what reached the clipboard is removed: cutting the VFO row must not lose the VFO.
     if (state.Clipboard.InUse == 1) {
-        DeleteChannel(state, number);
+        DeleteChannel(state, number, check);
     }
 }
 
-void PasteChannel(ProgramState& state, int number) {
+void PasteChannel(ProgramState& state, int number, PriorityCheck check) {
     if (state.Clipboard.InUse != 1) {
         if (number != 0) {
-            DeleteChannel(state, number);
+            DeleteChannel(state, number, check);
         }
         return;
     }
@@ -159,8 +159,8 @@ void ReclampTxFrequencies(ProgramState& state) {
     }
 }
 
-void CheckPriorityChannel(ProgramState& state) {
-    if (state.ScanWindowOpen) {
+void CheckPriorityChannel(ProgramState& state, PriorityCheck check) {
+    if (check == PriorityCheck::ByScanWindow) {
         return;
     }
     if (FindChannel(state, state.Doc.Scan.PriorityChannel) < 0) {

@@ -53,8 +53,7 @@ struct ProgramState {
     bool DocumentIsUntitled = true;
     RadioImage Image{};
     RadioInfo Info;
-    ChannelRecord Clipboard;     // the channel clipboard; InUse 0 = empty
-    bool ScanWindowOpen = false; // an open scan window re-checks the priority channel itself
+    ChannelRecord Clipboard; // the channel clipboard; InUse 0 = empty
 
     TestDataState Test;
 

@@ -1,28 +1,24 @@
 #include "shell/frm_com_set.h"
 
+#include "editors/common/ok_cancel_row.h"
 #include "model/startup.h"
 #include "shell/app_state.h"
 #include "shell/catalogue.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 
 namespace r4mxt::ui {
 
 FrmComSet::FrmComSet(PortLister lister, QWidget* parent)
     : QDialog(parent), lister_(lister ? std::move(lister) : PortLister(&link::FillPortList)),
       label1_(new QLabel(this)), label2_(new QLabel(this)), combo1_(new QComboBox(this)),
-      combo2_(new QComboBox(this)), commandOk_(new QPushButton(this)),
-      commandCancel_(new QPushButton(this)) {
+      combo2_(new QComboBox(this)), buttons_(new OkCancelRow(this)),
+      commandOk_(buttons_->okButton()), commandCancel_(buttons_->cancelButton()) {
     setWindowTitle(Text("com.Caption"));
     label1_->setText(Text("com.Port"));
     label2_->setText(Text("com.Handshaking"));
-    commandOk_->setText(Text("btn.OK"));
-    commandCancel_->setText(Text("btn.Cancel"));
-    commandOk_->setDefault(true);
     combo1_->setMinimumContentsLength(24);
 
     fillPorts(State().ComPort);
@@ -35,16 +31,12 @@ FrmComSet::FrmComSet(PortLister lister, QWidget* parent)
     layout->addWidget(combo1_, 0, 1);
     layout->addWidget(label2_, 1, 0);
     layout->addWidget(combo2_, 1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(commandOk_);
-    buttons->addWidget(commandCancel_);
-    layout->addLayout(buttons, 2, 0, 1, 2);
+    layout->addWidget(buttons_, 2, 0, 1, 2);
 
     connect(combo1_, &QComboBox::activated, this,
             [this](int index) { portId_ = index >= 0 ? combo1_->itemData(index).toInt() : 0; });
-    connect(commandOk_, &QPushButton::clicked, this, &FrmComSet::takeChoice);
-    connect(commandCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons_, &OkCancelRow::accepted, this, &FrmComSet::takeChoice);
+    connect(buttons_, &OkCancelRow::rejected, this, &QDialog::reject);
     reShowComPortTimer_.setInterval(1000);
     connect(&reShowComPortTimer_, &QTimer::timeout, this, &FrmComSet::ReShowComPort);
     reShowComPortTimer_.start();

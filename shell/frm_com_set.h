@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace r4mxt::ui {
 
+class OkCancelRow;
+
 class FrmComSet : public QDialog {
     Q_OBJECT
   public:
@@ -44,6 +46,7 @@ class FrmComSet : public QDialog {
     QLabel* label2_;
     QComboBox* combo1_;
     QComboBox* combo2_;
+    OkCancelRow* buttons_;
     QPushButton* commandOk_;
     QPushButton* commandCancel_;
     QTimer reShowComPortTimer_;

@@ -1,10 +1,10 @@
 #include "shell/frm_password.h"
 
+#include "editors/common/ok_cancel_row.h"
 #include "link/serial/typed_password.h"
 #include "shell/app_state.h"
 #include "shell/catalogue.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,15 +14,10 @@ namespace r4mxt::ui {
 
 FrmPassWord::FrmPassWord(std::string& enteredPassword, QWidget* parent)
     : QDialog(parent), enteredPassword_(enteredPassword), label1_(new QLabel(this)),
-      text1_(new QLineEdit(this)),
-      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
-      commandOk_(buttons_->button(QDialogButtonBox::Ok)),
-      commandCancel_(buttons_->button(QDialogButtonBox::Cancel)) {
+      text1_(new QLineEdit(this)), buttons_(new OkCancelRow(this)),
+      commandOk_(buttons_->okButton()), commandCancel_(buttons_->cancelButton()) {
     setWindowTitle(Text("pwd.Caption"));
     label1_->setText(Text("pwd.Label"));
-    commandOk_->setText(Text("btn.OK"));
-    commandCancel_->setText(Text("btn.Cancel"));
-    commandOk_->setDefault(true);
     // The password is shown to nobody looking over the shoulder.
     text1_->setEchoMode(QLineEdit::Password);
     text1_->setText(link::DecodeTypedPassword(enteredPassword_, State().LanguageIndex));
@@ -35,8 +30,8 @@ FrmPassWord::FrmPassWord(std::string& enteredPassword, QWidget* parent)
     // The standard button box spaces and orders the buttons as this desktop does.
     layout->addWidget(buttons_, 1, 0, 1, 2);
 
-    connect(buttons_, &QDialogButtonBox::accepted, this, &FrmPassWord::takePassword);
-    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons_, &OkCancelRow::accepted, this, &FrmPassWord::takePassword);
+    connect(buttons_, &OkCancelRow::rejected, this, &QDialog::reject);
 }
 
 void FrmPassWord::takePassword() {

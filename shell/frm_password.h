@@ -4,12 +4,13 @@
 #include <QDialog>
 #include <string>
 
-class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace r4mxt::ui {
+
+class OkCancelRow;
 
 class FrmPassWord : public QDialog {
     Q_OBJECT
@@ -26,7 +27,7 @@ class FrmPassWord : public QDialog {
     std::string& enteredPassword_;
     QLabel* label1_;
     QLineEdit* text1_;
-    QDialogButtonBox* buttons_;
+    OkCancelRow* buttons_;
     QPushButton* commandOk_;
     QPushButton* commandCancel_;
 };

@@ -3,6 +3,7 @@
 #include "editors/channels/channel_grid.h"
 #include "editors/channels/window_guard.h"
 #include "shell/app_state.h"
+#include "shell/editor_registry.h"
 #include "shell/radio_commands.h"
 #include "shell/toolbar_icons.h"
 #include "shell/twips.h"
@@ -19,6 +20,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
+#include <string_view>
 
 namespace r4mxt::ui {
 
@@ -83,8 +86,9 @@ QAction* frmMain::addMenuAction(QMenu* menu, const char* id, std::function<void(
     return action;
 }
 
-QAction* frmMain::addToolButton(int glyph, const char* tipId, std::function<void()> command) {
-    QAction* action = tbToolBar_->addAction(ToolbarIcon(static_cast<ToolbarGlyph>(glyph)), {});
+QAction* frmMain::addToolButton(ToolbarGlyph glyph, const char* tipId,
+                                std::function<void()> command) {
+    QAction* action = tbToolBar_->addAction(ToolbarIcon(glyph), {});
     tips_.emplace_back(action, tipId);
     if (command) {
         // A toolbar command that fails is simply abandoned.
@@ -98,126 +102,120 @@ QAction* frmMain::addToolButton(int glyph, const char* tipId, std::function<void
     return action;
 }
 
-void frmMain::buildMenus() {
-    QMenuBar* bar = menuBar();
-    auto addMenu = [&](const char* id) {
-        QMenu* menu = bar->addMenu(QString());
-        captions_.emplace_back(menu->menuAction(), id);
-        return menu;
-    };
-    // Entries whose windows this version does not have yet stay visible but disabled.
-    auto unavailable = [](QAction* action) { action->setEnabled(false); };
-    auto run = [this](void (frmMain::*command)()) {
-        return [this, command] { (this->*command)(); };
-    };
-
-    mnuFile_ = addMenu("mnuFile");
-    mnuFileNew_ = addMenuAction(mnuFile_, "mnuFileNew", run(&frmMain::NewCommand),
-                                QKeySequence(Qt::CTRL | Qt::Key_N));
-    addMenuAction(mnuFile_, "mnuFileOpen", run(&frmMain::OpenCommand),
-                  QKeySequence(Qt::CTRL | Qt::Key_O));
-    addMenuAction(mnuFile_, "mnuFileSave", run(&frmMain::SaveCommand));
-    addMenuAction(mnuFile_, "mnuFileSaveAs", run(&frmMain::SaveAsCommand));
-    mnuFile_->addSeparator();
-    unavailable(addMenuAction(mnuFile_, "mnuFilePrint"));
-    mnuFile_->addSeparator();
-    addMenuAction(mnuFile_, "mnuFileExit", [this] { close(); });
-
-    mnuModel_ = addMenu("mnuModel");
-    unavailable(addMenuAction(mnuModel_, "mnuModelInfo"));
-
-    MnuCHEdit_ = addMenu("MnuCHEdit");
-    addMenuAction(
-        MnuCHEdit_, "MnuCHCut", [this] { channelEdit('X'); }, QKeySequence(Qt::CTRL | Qt::Key_X));
-    addMenuAction(
-        MnuCHEdit_, "MnuCHCopy", [this] { channelEdit('C'); }, QKeySequence(Qt::CTRL | Qt::Key_C));
-    addMenuAction(
-        MnuCHEdit_, "MnuCHPaste", [this] { channelEdit('V'); }, QKeySequence(Qt::CTRL | Qt::Key_V));
-    addMenuAction(
-        MnuCHEdit_, "MnuCHDelete", [this] { channelEdit('D'); }, QKeySequence(Qt::Key_Delete));
-    MnuCHEdit_->menuAction()->setVisible(false);
-
-    mnuEdit_ = addMenu("mnuEdit");
-    addMenuAction(mnuEdit_, "mnuChannelInfo", [this] { ShowChannelGrid(); });
-    mnuEdit_->addSeparator();
-    for (const char* id : {"mnuOptFeature", "mnuKeyAssignm", "mnuScanInfo"})
-        unavailable(addMenuAction(mnuEdit_, id));
-    mnuEdit_->addSeparator();
-    unavailable(addMenuAction(mnuEdit_, "mnuEmbeddedMsg"));
-    unavailable(addMenuAction(mnuEdit_, "mnuEMG"));
-    mnuTestData_ = addMenuAction(mnuEdit_, "mnuTestData");
-    unavailable(mnuTestData_);
-    mnuTestData_->setVisible(State().Test.TestDataMode);
-    mnuEdit_->addSeparator();
-    unavailable(addMenuAction(mnuEdit_, "MnuBatch"));
-
-    mnuProgram_ = addMenu("mnuProgram");
-    addMenuAction(mnuProgram_, "mnuReadFromRadio", run(&frmMain::ReadCommand),
-                  QKeySequence(Qt::CTRL | Qt::Key_R));
-    addMenuAction(mnuProgram_, "mnuWriteToRadio", run(&frmMain::WriteCommand),
-                  QKeySequence(Qt::CTRL | Qt::Key_W));
-    mnuProgram_->addSeparator();
-    addMenuAction(mnuProgram_, "MnuProPassWord", run(&frmMain::PasswordCommand),
-                  QKeySequence(Qt::CTRL | Qt::Key_P));
-
-    mnuSet_ = addMenu("mnuSet");
-    addMenuAction(mnuSet_, "mnuComm", run(&frmMain::PortSettingsCommand));
-    addMenuAction(mnuSet_, "mnuLanguage", run(&frmMain::LanguageCommand));
-
-    mnuView_ = addMenu("mnuView");
-    mnuTreeView_ = addMenuAction(mnuView_, "mnuTreeView");
-    mnuView_->addSeparator();
-    mnuViewToolbar_ = addMenuAction(mnuView_, "mnuViewToolbar");
-    mnuViewStatusBar_ = addMenuAction(mnuView_, "mnuViewStatusBar");
-    for (QAction* toggle : {mnuTreeView_, mnuViewToolbar_, mnuViewStatusBar_}) {
-        toggle->setCheckable(true);
-        toggle->setChecked(true);
-    }
-    connect(mnuTreeView_, &QAction::toggled, picture1_, &QWidget::setVisible);
-    connect(mnuViewStatusBar_, &QAction::toggled, statusBar(), &QWidget::setVisible);
-
-    mnuWindow_ = addMenu("mnuWindow");
-    addMenuAction(mnuWindow_, "mnuWindowCascade", run(&frmMain::cascade));
-    mnuWindow_->addSeparator();
-    addMenuAction(mnuWindow_, "mnuCloseAll", run(&frmMain::CloseCurAllWindows));
-    windowListSeparator_ = mnuWindow_->addSeparator();
-    connect(mnuWindow_, &QMenu::aboutToShow, this, &frmMain::rebuildWindowList);
-
-    mnuHelp_ = addMenu("mnuHelp");
-    addMenuAction(mnuHelp_, "mnuHelpAbout", run(&frmMain::AboutCommand));
+std::function<void()> frmMain::commandOf(const RegistryEntry& entry) {
+    if (!entry.IsAvailable() ||
+        (entry.kind != EntryKind::Command && entry.kind != EntryKind::Window))
+        return {};
+    return [this, &entry] { runEntry(entry); };
 }
 
+void frmMain::runEntry(const RegistryEntry& entry) {
+    if (entry.window)
+        OpenEditor(*entry.window);
+    else if (entry.channelCommand)
+        channelEdit(entry.channelCommand);
+    else if (entry.command)
+        (this->*entry.command)();
+}
+
+void frmMain::buildMenus() {
+    QMenuBar* bar = menuBar();
+    QMenu* menu = nullptr;
+    for (const RegistryEntry& entry : MainWindowRegistry()) {
+        switch (entry.kind) {
+        case EntryKind::Menu:
+            menu = bar->addMenu(QString());
+            captions_.emplace_back(menu->menuAction(), entry.id);
+            break;
+        case EntryKind::Separator:
+            menu->addSeparator();
+            break;
+        case EntryKind::WindowList:
+            windowListSeparator_ = menu->addSeparator();
+            break;
+        case EntryKind::Command:
+        case EntryKind::Window:
+        case EntryKind::Toggle: {
+            QAction* action =
+                addMenuAction(menu, entry.id, commandOf(entry), QKeySequence(entry.shortcut));
+            // Entries whose windows this version does not have yet stay visible but disabled.
+            action->setEnabled(entry.IsAvailable());
+            action->setVisible(entry.shown == Shown::Always || State().Test.TestDataMode);
+            if (entry.kind == EntryKind::Toggle) {
+                action->setCheckable(true);
+                action->setChecked(true);
+            }
+            break;
+        }
+        }
+    }
+    MnuCHEdit_ = registryAction("MnuCHEdit")->menu();
+    MnuCHEdit_->menuAction()->setVisible(false);
+    mnuWindow_ = registryAction("mnuWindow")->menu();
+    connect(mnuWindow_, &QMenu::aboutToShow, this, &frmMain::rebuildWindowList);
+    mnuFileNew_ = registryAction("mnuFileNew");
+    mnuTreeView_ = registryAction("mnuTreeView");
+    mnuViewToolbar_ = registryAction("mnuViewToolbar");
+    mnuViewStatusBar_ = registryAction("mnuViewStatusBar");
+    connect(mnuTreeView_, &QAction::toggled, picture1_, &QWidget::setVisible);
+    connect(mnuViewStatusBar_, &QAction::toggled, statusBar(), &QWidget::setVisible);
+}
+
+// Buttons in the order of their slots; a gap between two slots is a separator. The separator
+// before the channel buttons comes and goes with them.
 void frmMain::buildToolBar() {
-    auto run = [this](void (frmMain::*command)()) {
-        return [this, command] { (this->*command)(); };
-    };
     tbToolBar_ = addToolBar(QString());
     tbToolBar_->setMovable(false);
     tbToolBar_->toggleViewAction()->setVisible(false);
-    // The toolbar's New clears the document at once; only the menu entry asks first.
-    tbNew_ = addToolButton(int(ToolbarGlyph::New), "mnuFileNew", run(&frmMain::LoadNewDoc));
-    addToolButton(int(ToolbarGlyph::Open), "mnuFileOpen", run(&frmMain::OpenCommand));
-    addToolButton(int(ToolbarGlyph::Save), "mnuFileSave", run(&frmMain::SaveCommand));
-    tbToolBar_->addSeparator();
-    addToolButton(int(ToolbarGlyph::Print), "mnuFilePrint", {})->setEnabled(false);
-    tbToolBar_->addSeparator();
-    addToolButton(int(ToolbarGlyph::ReadRadio), "mnuReadFromRadio", run(&frmMain::ReadCommand));
-    addToolButton(int(ToolbarGlyph::CommSet), "mnuComm", run(&frmMain::PortSettingsCommand));
-    addToolButton(int(ToolbarGlyph::WriteRadio), "mnuWriteToRadio", run(&frmMain::WriteCommand));
-    channelButtons_.push_back(tbToolBar_->addSeparator());
-    channelButtons_.push_back(
-        addToolButton(int(ToolbarGlyph::Cut), "MnuCHCut", [this] { channelEdit('X'); }));
-    channelButtons_.push_back(
-        addToolButton(int(ToolbarGlyph::Copy), "MnuCHCopy", [this] { channelEdit('C'); }));
-    channelButtons_.push_back(
-        addToolButton(int(ToolbarGlyph::Paste), "MnuCHPaste", [this] { channelEdit('V'); }));
-    channelButtons_.push_back(
-        addToolButton(int(ToolbarGlyph::Delete), "MnuCHDelete", [this] { channelEdit('D'); }));
+    std::vector<const RegistryEntry*> buttons;
+    for (const RegistryEntry& entry : MainWindowRegistry())
+        if (entry.toolbarSlot > 0)
+            buttons.push_back(&entry);
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [](const auto* a, const auto* b) { return a->toolbarSlot < b->toolbarSlot; });
+    int lastSlot = 0;
+    for (const RegistryEntry* entry : buttons) {
+        QAction* separator =
+            entry->toolbarSlot > lastSlot + 1 ? tbToolBar_->addSeparator() : nullptr;
+        lastSlot = entry->toolbarSlot;
+        std::function<void()> command = commandOf(*entry);
+        if (entry->toolbarCommand)
+            command = [this, run = entry->toolbarCommand] { (this->*run)(); };
+        QAction* button = addToolButton(entry->glyph, entry->id, std::move(command));
+        button->setEnabled(entry->IsAvailable());
+        if (entry->id == std::string_view("mnuFileNew"))
+            tbNew_ = button;
+        if (entry->channelCommand) {
+            if (separator)
+                channelButtons_.push_back(separator);
+            channelButtons_.push_back(button);
+        }
+    }
     for (QAction* button : channelButtons_)
         button->setVisible(false);
-    tbToolBar_->addSeparator();
-    addToolButton(int(ToolbarGlyph::About), "mnuHelpAbout", run(&frmMain::AboutCommand));
     connect(mnuViewToolbar_, &QAction::toggled, tbToolBar_, &QWidget::setVisible);
+}
+
+QAction* frmMain::registryAction(const char* id) const {
+    for (const auto& [action, captionId] : captions_)
+        if (std::string_view(captionId) == id)
+            return action;
+    return nullptr;
+}
+
+QAction* frmMain::toolbarButton(const char* id) const {
+    for (const auto& [action, tipId] : tips_)
+        if (std::string_view(tipId) == id)
+            return action;
+    return nullptr;
+}
+
+void frmMain::ExitCommand() {
+    close();
+}
+
+void frmMain::CascadeCommand() {
+    cascade();
 }
 
 void frmMain::buildStatusBar() {

@@ -2,6 +2,7 @@
 // The main window: document commands, the category tree, the radio commands and the
 // multi-document area that hosts every editor window.
 #include "link/engine/link_host.h"
+#include "shell/toolbar_icons.h"
 
 #include <QKeySequence>
 #include <QMainWindow>
@@ -28,6 +29,8 @@ namespace r4mxt::ui {
 
 class FrmCommChInfo;
 class RadioCommands;
+struct EditorWindowKind;
+struct RegistryEntry;
 
 // The part of a path after its last "/" or "\\" (the whole path when it has none).
 QString FileNamePart(const std::string& path);
@@ -48,7 +51,11 @@ class frmMain : public QMainWindow {
     // (one instance a kind), then the child windows cascaded.
     QMdiSubWindow* ShowChildWindow(const QMetaObject& kind,
                                    const std::function<QWidget*()>& create);
+    // The editor window of that kind, opened through ShowChildWindow.
+    QWidget* OpenEditor(const EditorWindowKind& window);
     FrmCommChInfo* ShowChannelGrid();
+    // Every open editor window stores the edit still open in it.
+    void CommitOpenEditors();
     void SetCaption();
 
     // Commands, as the menus and toolbar run them.
@@ -62,6 +69,8 @@ class frmMain : public QMainWindow {
     void PortSettingsCommand();
     void LanguageCommand();
     void AboutCommand();
+    void ExitCommand();
+    void CascadeCommand();
 
     // What tests and the radio commands look at.
     QMdiArea* mdiArea() const { return mdiArea_; }
@@ -85,6 +94,10 @@ class frmMain : public QMainWindow {
     QAction* toolbarNewButton() const { return tbNew_; }
     QAction* menuNewAction() const { return mnuFileNew_; }
     QAction* treeViewAction() const { return mnuTreeView_; }
+    // The menu entry (or menu) of that name, as the registry built it; nullptr when none.
+    QAction* registryAction(const char* id) const;
+    // The toolbar button of that menu entry name; nullptr when none.
+    QAction* toolbarButton(const char* id) const;
 
   protected:
     bool event(QEvent* event) override;
@@ -93,6 +106,8 @@ class frmMain : public QMainWindow {
 
   private:
     void buildMenus();
+    void runEntry(const RegistryEntry& entry);
+    std::function<void()> commandOf(const RegistryEntry& entry);
     void buildToolBar();
     void buildStatusBar();
     void buildLeftPane();
@@ -118,7 +133,7 @@ class frmMain : public QMainWindow {
 
     QAction* addMenuAction(QMenu* menu, const char* id, std::function<void()> command = {},
                            const QKeySequence& shortcut = {});
-    QAction* addToolButton(int glyph, const char* tipId, std::function<void()> command);
+    QAction* addToolButton(ToolbarGlyph glyph, const char* tipId, std::function<void()> command);
 
     QMdiArea* mdiArea_ = nullptr;
     QSplitter* splitter_ = nullptr;
@@ -135,17 +150,9 @@ class frmMain : public QMainWindow {
     QTimer waitSaveDataTimer_;
     QString fileFilter_;
 
-    QMenu* mnuFile_ = nullptr;
-    QMenu* mnuModel_ = nullptr;
     QMenu* MnuCHEdit_ = nullptr;
-    QMenu* mnuEdit_ = nullptr;
-    QMenu* mnuProgram_ = nullptr;
-    QMenu* mnuSet_ = nullptr;
-    QMenu* mnuView_ = nullptr;
     QMenu* mnuWindow_ = nullptr;
-    QMenu* mnuHelp_ = nullptr;
     QAction* mnuFileNew_ = nullptr;
-    QAction* mnuTestData_ = nullptr;
     QAction* mnuTreeView_ = nullptr;
     QAction* mnuViewToolbar_ = nullptr;
     QAction* mnuViewStatusBar_ = nullptr;

@@ -1,6 +1,7 @@
 // The child windows of the main window, the language switch and the small dialogs.
 #include "editors/channels/channel_grid.h"
 #include "shell/app_state.h"
+#include "shell/editor_registry.h"
 #include "shell/frm_about.h"
 #include "shell/frm_com_set.h"
 #include "shell/frm_password.h"
@@ -56,13 +57,19 @@ FrmCommChInfo* frmMain::channelGrid() const {
     return window ? qobject_cast<FrmCommChInfo*>(window->widget()) : nullptr;
 }
 
+QWidget* frmMain::OpenEditor(const EditorWindowKind& window) {
+    return ShowChildWindow(*window.kind, [this, &window] { return window.create(*this); })
+        ->widget();
+}
+
 FrmCommChInfo* frmMain::ShowChannelGrid() {
-    QMdiSubWindow* window = ShowChildWindow(FrmCommChInfo::staticMetaObject, [this] {
-        auto* grid = new FrmCommChInfo;
-        connect(grid, &FrmCommChInfo::channelCommandsAvailable, this, &frmMain::ShowCHInfo);
-        return grid;
-    });
-    return qobject_cast<FrmCommChInfo*>(window->widget());
+    return qobject_cast<FrmCommChInfo*>(OpenEditor(ChannelGridWindow()));
+}
+
+void frmMain::CommitOpenEditors() {
+    for (QMdiSubWindow* window : mdiArea_->subWindowList())
+        if (EditorWindow* editor = AsEditorWindow(window->widget()))
+            editor->CommitPendingEdit();
 }
 
 void frmMain::CloseCurAllWindows() {
@@ -132,8 +139,7 @@ void frmMain::ReadCommand() {
 void frmMain::WriteCommand() {
     if (radio_->IsBusy())
         return;
-    if (FrmCommChInfo* grid = channelGrid())
-        grid->CommitPendingEdit();
+    CommitOpenEditors();
     // The rest waits for the event loop, so that whatever the editors still had to store
     // has been stored before the image is packed.
     waitSaveDataTimer_.start();

@@ -1,5 +1,4 @@
 // The document commands of the main window: new, open, save, save as and the exit sequence.
-#include "editors/channels/channel_grid.h"
 #include "model/datafile.h"
 #include "model/initial_values.h"
 #include "model/startup.h"
@@ -61,8 +60,7 @@ bool frmMain::OfferToSaveModified() {
 }
 
 void frmMain::OpenCommand() {
-    if (FrmCommChInfo* grid = channelGrid())
-        grid->CommitPendingEdit();
+    CommitOpenEditors();
     if (IsDocumentModified(State()) && !OfferToSaveModified())
         return;
     AskOpenFile();
@@ -117,8 +115,7 @@ bool frmMain::SaveAsInteractive() {
 }
 
 bool frmMain::WriteCurrentFile() {
-    if (FrmCommChInfo* grid = channelGrid())
-        grid->CommitPendingEdit();
+    CommitOpenEditors();
     const auto message = SaveDataFile(State());
     SetCaption();
     if (message) {
@@ -156,8 +153,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (FrmCommChInfo* grid = channelGrid())
-        grid->CommitPendingEdit();
+    CommitOpenEditors();
     if (IsDocumentModified(State()) && !OfferToSaveModified()) {
         event->ignore();
         return;

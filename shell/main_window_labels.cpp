@@ -1,6 +1,7 @@
 // The labels of the main window: caption, status bar, category tree and the pane around it.
 #include "shell/app_state.h"
 #include "shell/catalogue.h"
+#include "shell/editor_registry.h"
 #include "shell/main_window.h"
 #include "shell/toolbar_icons.h"
 #include "shell/twips.h"
@@ -12,24 +13,10 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 namespace r4mxt::ui {
-namespace {
-
-// The keys of the category tree nodes, with the menu entry whose caption names them.
-struct TreeNode {
-    const char* key;
-    const char* captionId;
-    bool available; // its window exists in this version
-};
-constexpr TreeNode kTreeNodes[] = {
-    {"N1", "mnuChannelInfo", true}, {"N2", "mnuOptFeature", false},  {"N3", "mnuKeyAssignm", false},
-    {"N4", "mnuScanInfo", false},   {"N8", "mnuEmbeddedMsg", false}, {"N10", "mnuTestData", false},
-    {"N9", "mnuEMG", false},
-};
-
-} // namespace
-
 void frmMain::buildLeftPane() {
     picture1_ = new QWidget;
     auto* frame1 = new QFrame(picture1_);
@@ -103,19 +90,29 @@ void frmMain::BuildCategoryTree() {
     label1_->setText(QString::fromStdString(State().ModelName));
     auto* root = new QTreeWidgetItem(treeView1_, QStringList{label1_->text()});
     root->setData(0, Qt::UserRole, QStringLiteral("N0"));
-    for (const TreeNode& node : kTreeNodes) {
-        if (QStringLiteral("N10") == QLatin1String(node.key) && !State().Test.TestDataMode)
-            continue;
-        auto* item = new QTreeWidgetItem(root, QStringList{PlainText(node.captionId)});
-        item->setData(0, Qt::UserRole, QString::fromLatin1(node.key));
-        item->setDisabled(!node.available);
+    std::vector<const RegistryEntry*> nodes;
+    for (const RegistryEntry& entry : MainWindowRegistry())
+        if (entry.treeKey && (entry.shown == Shown::Always || State().Test.TestDataMode))
+            nodes.push_back(&entry);
+    std::stable_sort(nodes.begin(), nodes.end(),
+                     [](const auto* a, const auto* b) { return a->treeOrder < b->treeOrder; });
+    for (const RegistryEntry* node : nodes) {
+        auto* item = new QTreeWidgetItem(root, QStringList{PlainText(node->id)});
+        item->setData(0, Qt::UserRole, QString::fromLatin1(node->treeKey));
+        item->setDisabled(!node->IsAvailable());
     }
     root->setExpanded(true);
 }
 
+// A node does what the menu entry it is named after does.
 void frmMain::onTreeItemClicked(QTreeWidgetItem* item) {
-    if (item && item->data(0, Qt::UserRole).toString() == QStringLiteral("N1"))
-        ShowChannelGrid();
+    if (!item)
+        return;
+    const QString key = item->data(0, Qt::UserRole).toString();
+    for (const RegistryEntry& entry : MainWindowRegistry())
+        if (entry.treeKey && key == QLatin1String(entry.treeKey))
+            if (QAction* action = registryAction(entry.id))
+                action->trigger();
 }
 
 void frmMain::Change_Language() {

@@ -94,21 +94,9 @@ FrmCommChInfo::FrmCommChInfo(QWidget* parent) : QWidget(parent), d(std::make_uni
 }
 
 FrmCommChInfo::~FrmCommChInfo() {
-    // The children outlive d for a moment while QWidget deletes them: cut every path back in.
+    // The table and its editors go first, while the window's state they report to still lives.
     d->openEditor = nullptr;
-    d->table->onEnter = nullptr;
-    d->freqEditor->onEnter = nullptr;
-    d->freqEditor->onEscape = nullptr;
-    d->freqEditor->onLeave = nullptr;
-    for (ListEditor* list : d->valueLists) {
-        if (list) {
-            list->onEnter = nullptr;
-            list->onEscape = nullptr;
-            list->onLeave = nullptr;
-            disconnect(list, nullptr, this, nullptr);
-        }
-    }
-    disconnect(d->table, nullptr, this, nullptr);
+    delete std::exchange(d->table, nullptr);
     disconnect(d->frameConnection);
     if (ChannelWindows().grid == this)
         ChannelWindows().grid = nullptr;
@@ -388,17 +376,17 @@ void FrmCommChInfo::SetCHEdit(char command) {
             if (number == 0)
                 state.Clipboard.InUse = 0;
             else
-                CutChannel(state, number);
+                CutChannel(state, number, ChannelWindows().priorityCheck());
             break;
         case 'V':
             // The VFO row takes no paste: the channel commands are for channel numbers.
             if (!d->clipboardValid || number == 0)
                 return;
-            PasteChannel(state, number);
+            PasteChannel(state, number, ChannelWindows().priorityCheck());
             break;
         case 'D':
             if (number != 0)
-                DeleteChannel(state, number);
+                DeleteChannel(state, number, ChannelWindows().priorityCheck());
             break;
         default:
             return;

@@ -1,6 +1,8 @@
 #pragma once
 // The channel grid child window: the VFO and the 128 channel rows of the document, edited
 // in place. A view over the document: every cell is stored through CommitCell.
+#include "editors/common/editor_window.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -8,7 +10,7 @@ class QTableWidget;
 
 namespace r4mxt::ui {
 
-class FrmCommChInfo : public QWidget {
+class FrmCommChInfo : public QWidget, public EditorWindow {
     Q_OBJECT
   public:
     // Row 0 is the header row: row 1 the VFO, row n + 1 channel n.
@@ -28,8 +30,11 @@ class FrmCommChInfo : public QWidget {
     void SetCHEdit(char command);
     // Relabels headers, lists, cells and caption in the current language.
     void ReShowChInfoByLanguage();
-    // Commits the editor that is open, if any (before a write or a save).
-    void CommitPendingEdit();
+
+    // The editor window contract.
+    void Relabel() override { ReShowChInfoByLanguage(); }
+    void CommitPendingEdit() override;
+    QString Caption() const override { return windowTitle(); }
 
     int currentRow() const;    // 1..129
     int currentColumn() const; // 0..10

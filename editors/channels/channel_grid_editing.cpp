@@ -36,24 +36,29 @@ void FrmCommChInfo::Impl::ConnectEditing() {
                              EnterCell(row + 1);
                      });
     QObject::connect(table, &QTableWidget::cellDoubleClicked, q, [this] { DoubleClick(); });
-    table->onEnter = [this] { Guard("MSFlexGrid1_KeyPress", [this] { EnterGridEdit(); }); };
+    QObject::connect(table, &GridTable::enterPressed, q,
+                     [this] { Guard("MSFlexGrid1_KeyPress", [this] { EnterGridEdit(); }); });
 
-    freqEditor->onEnter = [this] { Guard("Text1_KeyPress", [this] { FrequencyEnter(); }); };
-    freqEditor->onEscape = [this] { Guard("Text1_KeyPress", [this] { CancelEdit(); }); };
-    freqEditor->onLeave = [this] {
+    QObject::connect(freqEditor, &FreqLineEdit::enterPressed, q,
+                     [this] { Guard("Text1_KeyPress", [this] { FrequencyEnter(); }); });
+    QObject::connect(freqEditor, &FreqLineEdit::escapePressed, q,
+                     [this] { Guard("Text1_KeyPress", [this] { CancelEdit(); }); });
+    QObject::connect(freqEditor, &FreqLineEdit::focusLeft, q, [this] {
         if (openEditor == freqEditor)
             Guard("Text1_Validate", [this] { SaveShowGridData(true); });
-    };
+    });
     for (int column = 3; column <= kSpacingColumn; ++column) {
         ListEditor* list = valueLists[static_cast<std::size_t>(column)];
         if (column == kEncodeColumn)
             continue; // shares the decode column's list
-        list->onEnter = [this] { Guard("Combo_KeyPress", [this] { ListEnter(); }); };
-        list->onEscape = [this] { Guard("Combo_KeyPress", [this] { CancelEdit(); }); };
-        list->onLeave = [this, list] {
+        QObject::connect(list, &ListEditor::enterPressed, q,
+                         [this] { Guard("Combo_KeyPress", [this] { ListEnter(); }); });
+        QObject::connect(list, &ListEditor::escapePressed, q,
+                         [this] { Guard("Combo_KeyPress", [this] { CancelEdit(); }); });
+        QObject::connect(list, &ListEditor::focusLeft, q, [this, list] {
             if (openEditor == list)
                 Guard("Combo_Validate", [this] { SaveShowGridData(true); });
-        };
+        });
         QObject::connect(list, &QComboBox::activated, q, [this, list](int) {
             Guard("Combo_Click", [this, list] { ListChosen(list); });
         });

@@ -1,9 +1,9 @@
 #pragma once
 // The inside of the channel grid window, shared by its display and its editing halves.
 #include "editors/channels/channel_grid.h"
-#include "editors/channels/grid_editors.h"
 #include "editors/channels/grid_table.h"
 #include "editors/channels/window_guard.h"
+#include "editors/common/entry_boxes.h"
 #include "model/messages.h"
 #include "model/records.h"
 

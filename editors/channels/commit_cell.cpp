@@ -6,6 +6,7 @@
 #include "shell/app_state.h"
 #include "shell/prompts.h"
 
+#include <QMetaMethod>
 #include <string>
 
 namespace r4mxt::ui {
@@ -15,9 +16,12 @@ ChannelWindowLinks& ChannelWindows() {
     return links;
 }
 
+bool ChannelWindowLinks::IsChannelEditOpen() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&ChannelWindowLinks::editDialogRefresh));
+}
+
 void RefreshEditDialog() {
-    if (ChannelWindows().refreshEditDialog)
-        ChannelWindows().refreshEditDialog();
+    emit ChannelWindows().editDialogRefresh();
 }
 
 void StoreCell(ProgramState& state, int row, int item, std::string_view text, Notices* notices) {
@@ -34,7 +38,7 @@ void StoreCell(ProgramState& state, int row, int item, std::string_view text, No
         if (clearsReceive) {
             // The VFO stays when its receive frequency is cleared; a channel goes.
             if (number != 0)
-                DeleteChannel(state, number);
+                DeleteChannel(state, number, ChannelWindows().priorityCheck());
             return;
         }
         // Worked on a copy so that a failing rule leaves the stored record whole.
@@ -48,7 +52,7 @@ void StoreCell(ProgramState& state, int row, int item, std::string_view text, No
     if (number == 0)
         SetVfo(state, value);
     else
-        AddChannel(state, number, value);
+        AddChannel(state, number, value, ChannelWindows().priorityCheck());
 }
 
 void ShowNotices(QWidget* parent, const Notices& notices) {

@@ -1,12 +1,13 @@
 #pragma once
 // The one store step of the channel windows: the grid, the channel edit dialog and the batch
 // editor all put a cell's text into the document through CommitCell.
+#include "model/channels.h"
 #include "model/messages.h"
 #include "model/program_state.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
-#include <functional>
 #include <string_view>
 
 class QWidget;
@@ -21,13 +22,24 @@ inline constexpr int kVfoRow = 1;
 inline constexpr int kLastChannelRow = 129;
 
 // The channel windows that follow every stored change.
-struct ChannelWindowLinks {
+class ChannelWindowLinks : public QObject {
+    Q_OBJECT
+  public:
     int CurrentChannelRow = kVfoRow;
     QPointer<FrmCommChInfo> grid; // set while the grid is open
-    // Set by the channel edit dialog while it is open: refills it from the current row.
-    std::function<void()> refreshEditDialog;
+    // Set by the scan window while it is open: it checks the priority channel itself.
+    QPointer<QWidget> scanWindow;
     bool IsChannelGridOpen() const { return !grid.isNull(); }
-    bool IsChannelEditOpen() const { return static_cast<bool>(refreshEditDialog); }
+    // The channel edit dialog listens to editDialogRefresh while it is open.
+    bool IsChannelEditOpen() const;
+    // Who checks the priority channel after the channel list changed.
+    PriorityCheck priorityCheck() const {
+        return scanWindow ? PriorityCheck::ByScanWindow : PriorityCheck::ByListOperation;
+    }
+
+  signals:
+    // The current row or its channel changed: an open channel edit dialog refills itself.
+    void editDialogRefresh();
 };
 ChannelWindowLinks& ChannelWindows();
 // Refills an open channel edit dialog from the current row.

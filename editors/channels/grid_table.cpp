@@ -1,6 +1,6 @@
 #include "editors/channels/grid_table.h"
 
-#include "editors/channels/grid_editors.h"
+#include "editors/common/entry_boxes.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -84,8 +84,7 @@ void GridTable::scrollTo(const QModelIndex& index, ScrollHint hint) {
 void GridTable::keyPressEvent(QKeyEvent* event) {
     if (IsEnterKey(*event)) {
         event->accept();
-        if (onEnter)
-            onEnter();
+        emit enterPressed();
         return;
     }
     QTableWidget::keyPressEvent(event);

@@ -3,21 +3,23 @@
 // numbers) stays in place while the other columns scroll sideways, so that a row is never
 // edited without its number in view.
 #include <QTableWidget>
-#include <functional>
 
 class QTableView;
 
 namespace r4mxt::ui {
 
 class GridTable : public QTableWidget {
+    Q_OBJECT
   public:
     GridTable(int rows, int columns, QWidget* parent = nullptr);
-    std::function<void()> onEnter;
 
     // The view drawn over the first column: the same cells, never scrolled sideways.
     QTableView* fixedColumn() const { return fixed_; }
 
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+  signals:
+    void enterPressed();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -131,12 +131,14 @@ class TestChannelGrid : public QObject {
         home_ = StartBareProgram("400 - 480 MHz");
         prompter_.messages.clear();
         SetPrompter(&prompter_);
-        ChannelWindows().refreshEditDialog = nullptr;
+        QObject::disconnect(&ChannelWindows(), &ChannelWindowLinks::editDialogRefresh, nullptr,
+                            nullptr);
     }
     void cleanup() {
         grid_.reset();
         SetPrompter(nullptr);
-        ChannelWindows().refreshEditDialog = nullptr;
+        QObject::disconnect(&ChannelWindows(), &ChannelWindowLinks::editDialogRefresh, nullptr,
+                            nullptr);
         home_.reset();
     }
 
@@ -552,7 +554,8 @@ class TestChannelGrid : public QObject {
         openGrid();
         QLineEdit* editor = openFrequencyEditor(6, 1);
         QVERIFY(editor);
-        ChannelWindows().refreshEditDialog = [] { throw std::runtime_error("dialog gone"); };
+        QObject::connect(&ChannelWindows(), &ChannelWindowLinks::editDialogRefresh,
+                         [] { throw std::runtime_error("dialog gone"); });
         QTest::keyClicks(editor, "460");
         QTest::keyClick(editor, Qt::Key_Return);
         QCOMPARE(Channel(5).RxFreq.str(), std::string("46000000"));

@@ -34,11 +34,13 @@ class TestCommitCell : public QObject {
         home_ = StartBareProgram("400 - 480 MHz");
         prompter_.messages.clear();
         SetPrompter(&prompter_);
-        ChannelWindows().refreshEditDialog = nullptr;
+        QObject::disconnect(&ChannelWindows(), &ChannelWindowLinks::editDialogRefresh, nullptr,
+                            nullptr);
     }
     void cleanup() {
         SetPrompter(nullptr);
-        ChannelWindows().refreshEditDialog = nullptr;
+        QObject::disconnect(&ChannelWindows(), &ChannelWindowLinks::editDialogRefresh, nullptr,
+                            nullptr);
         home_.reset();
     }
 
@@ -95,7 +97,8 @@ class TestCommitCell : public QObject {
     void commitShowsTheCorrectionAsAWarningAndRefreshesTheEditDialog() {
         AddChannel(State(), 5, "450.00000");
         int refreshed = 0;
-        ChannelWindows().refreshEditDialog = [&refreshed] { ++refreshed; };
+        QObject::connect(&ChannelWindows(), &ChannelWindowLinks::editDialogRefresh,
+                         [&refreshed] { ++refreshed; });
         CommitCell(6, 2, "510", false);
         QCOMPARE(ChannelByNumber(State(), 5)->TxFreq.str(), std::string("48000000"));
         QCOMPARE(prompter_.messages.size(), std::size_t(1));

@@ -102,8 +102,7 @@ TEST_F(Channels, PriorityChannelFollowsDeletion) {
 TEST_F(Channels, OpenScanWindowChecksThePriorityChannelItself) {
     Add({1, 2});
     state.Doc.Scan.PriorityChannel = 2;
-    state.ScanWindowOpen = true;
-    DeleteChannel(state, 2);
+    DeleteChannel(state, 2, PriorityCheck::ByScanWindow);
     EXPECT_EQ(state.Doc.Scan.PriorityChannel, 2);
 }
 

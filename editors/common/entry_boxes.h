@@ -1,9 +1,9 @@
 #pragma once
-// The in-place editors of the channel grid. They only report Enter, Escape and leaving; the
-// grid decides what follows.
+// The entry boxes every editor window uses: a frequency box and a choice box (a tone box is a
+// choice box holding the tone list). They only report Enter, Escape and leaving; the window
+// decides what follows.
 #include <QComboBox>
 #include <QLineEdit>
-#include <functional>
 
 class QKeyEvent;
 
@@ -16,11 +16,14 @@ bool IsFrequencyKeyAccepted(const QKeyEvent& event);
 bool IsEnterKey(const QKeyEvent& event);
 
 class FreqLineEdit : public QLineEdit {
+    Q_OBJECT
   public:
     explicit FreqLineEdit(QWidget* parent = nullptr);
-    std::function<void()> onEnter;
-    std::function<void()> onEscape;
-    std::function<void()> onLeave; // the focus moved elsewhere in the window
+
+  signals:
+    void enterPressed();
+    void escapePressed();
+    void focusLeft(); // the focus moved elsewhere in the window
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -28,11 +31,14 @@ class FreqLineEdit : public QLineEdit {
 };
 
 class ListEditor : public QComboBox {
+    Q_OBJECT
   public:
     explicit ListEditor(QWidget* parent = nullptr);
-    std::function<void()> onEnter;
-    std::function<void()> onEscape;
-    std::function<void()> onLeave;
+
+  signals:
+    void enterPressed();
+    void escapePressed();
+    void focusLeft();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

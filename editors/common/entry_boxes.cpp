@@ -1,4 +1,4 @@
-#include "editors/channels/grid_editors.h"
+#include "editors/common/entry_boxes.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -7,19 +7,27 @@
 namespace r4mxt::ui {
 namespace {
 
-// Enter and Escape go to the grid; true when the key was one of them.
-bool ReportKey(QKeyEvent& event, const std::function<void()>& onEnter,
-               const std::function<void()>& onEscape) {
-    const std::function<void()>* handler = nullptr;
+enum class ReportedKey { None, Enter, Escape };
+
+// Enter and Escape go to the window that owns the box.
+ReportedKey ReportedKeyOf(const QKeyEvent& event) {
     if (IsEnterKey(event))
-        handler = &onEnter;
-    else if (event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier)
-        handler = &onEscape;
-    if (!handler)
+        return ReportedKey::Enter;
+    if (event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier)
+        return ReportedKey::Escape;
+    return ReportedKey::None;
+}
+
+// Reports Enter or Escape through the box's own signals; true when the key was one of them.
+template <class Box> bool Report(Box& box, QKeyEvent& event) {
+    const ReportedKey key = ReportedKeyOf(event);
+    if (key == ReportedKey::None)
         return false;
     event.accept();
-    if (*handler)
-        (*handler)();
+    if (key == ReportedKey::Enter)
+        emit box.enterPressed();
+    else
+        emit box.escapePressed();
     return true;
 }
 
@@ -64,7 +72,7 @@ FreqLineEdit::FreqLineEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 void FreqLineEdit::keyPressEvent(QKeyEvent* event) {
-    if (ReportKey(*event, onEnter, onEscape))
+    if (Report(*this, *event))
         return;
     if (!IsFrequencyKeyAccepted(*event)) {
         event->accept();
@@ -75,8 +83,8 @@ void FreqLineEdit::keyPressEvent(QKeyEvent* event) {
 
 void FreqLineEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (LeavesWithinWindow(*event) && onLeave)
-        onLeave();
+    if (LeavesWithinWindow(*event))
+        emit focusLeft();
 }
 
 ListEditor::ListEditor(QWidget* parent) : QComboBox(parent) {
@@ -85,15 +93,15 @@ ListEditor::ListEditor(QWidget* parent) : QComboBox(parent) {
 }
 
 void ListEditor::keyPressEvent(QKeyEvent* event) {
-    if (ReportKey(*event, onEnter, onEscape))
+    if (Report(*this, *event))
         return;
     QComboBox::keyPressEvent(event);
 }
 
 void ListEditor::focusOutEvent(QFocusEvent* event) {
     QComboBox::focusOutEvent(event);
-    if (LeavesWithinWindow(*event) && onLeave)
-        onLeave();
+    if (LeavesWithinWindow(*event))
+        emit focusLeft();
 }
 
 } // namespace r4mxt::ui

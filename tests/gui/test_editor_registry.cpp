@@ -1,0 +1,157 @@
+// The menus, the category tree and the toolbar come from one registry table: every editor
+// window opens from its menu entry and from its tree node, and windows still to come are
+// offered disabled everywhere.
+#include "fresh_program.h"
+#include "shell/editor_registry.h"
+#include "shell/main_window.h"
+#include "shell/scripted_prompter.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+
+using namespace r4mxt;
+using namespace r4mxt::ui;
+
+namespace {
+
+QTreeWidgetItem* TreeNode(const frmMain& window, const char* key) {
+    QTreeWidgetItem* root = window.categoryTree()->topLevelItem(0);
+    for (int i = 0; root && i < root->childCount(); ++i)
+        if (root->child(i)->data(0, Qt::UserRole).toString() == QLatin1String(key))
+            return root->child(i);
+    return nullptr;
+}
+
+// The open, visible child windows of the kind.
+int OpenWindows(const frmMain& window, const QMetaObject& kind) {
+    int count = 0;
+    for (QMdiSubWindow* child : window.mdiArea()->subWindowList())
+        if (!child->isHidden() && child->widget() && child->widget()->metaObject()->inherits(&kind))
+            ++count;
+    return count;
+}
+
+void ClickNode(frmMain& window, QTreeWidgetItem* node) {
+    QTreeWidget* tree = window.categoryTree();
+    const QRect rect = tree->visualItemRect(node);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+} // namespace
+
+class TestEditorRegistry : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testing::TempHome> home_;
+
+  private slots:
+    void initTestCase() { UseTestSettings("test_editor_registry"); }
+    void init() { home_ = StartFreshProgram("en_US"); }
+    void cleanup() { home_.reset(); }
+
+    void everyEntryOpensItsWindowFromMenuAndTree_data() {
+        QTest::addColumn<bool>("testDataMode");
+        QTest::newRow("usual") << false;
+        QTest::newRow("test-data mode") << true;
+    }
+    void everyEntryOpensItsWindowFromMenuAndTree() {
+        QFETCH(bool, testDataMode);
+        State().Test.TestDataMode = testDataMode;
+        ScriptedPrompter prompter;
+        frmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        int windows = 0;
+        for (const RegistryEntry& entry : MainWindowRegistry()) {
+            if (entry.kind != EntryKind::Window || !entry.window)
+                continue;
+            ++windows;
+            const QMetaObject& kind = *entry.window->kind;
+            QAction* action = window.registryAction(entry.id);
+            QVERIFY2(action, entry.id);
+            QVERIFY2(action->isEnabled(), entry.id);
+
+            window.CloseCurAllWindows();
+            QCOMPARE(OpenWindows(window, kind), 0);
+            action->trigger();
+            QCOMPARE(OpenWindows(window, kind), 1);
+            action->trigger(); // brought to the front, not opened twice
+            QCOMPARE(OpenWindows(window, kind), 1);
+
+            if (!entry.treeKey)
+                continue;
+            QTreeWidgetItem* node = TreeNode(window, entry.treeKey);
+            QVERIFY2(node, entry.treeKey);
+            QVERIFY(!node->isDisabled());
+            QCOMPARE(node->text(0), action->text().remove(QLatin1Char('&')));
+            window.CloseCurAllWindows();
+            ClickNode(window, node);
+            QCOMPARE(OpenWindows(window, kind), 1);
+        }
+        QVERIFY(windows > 0);
+    }
+
+    void windowsStillToComeAreDisabledEverywhere_data() {
+        QTest::addColumn<QByteArray>("id");
+        for (const char* id :
+             {"mnuFilePrint", "mnuModelInfo", "mnuOptFeature", "mnuKeyAssignm", "mnuScanInfo",
+              "mnuEmbeddedMsg", "mnuEMG", "mnuTestData", "MnuBatch"})
+            QTest::newRow(id) << QByteArray(id);
+    }
+    void windowsStillToComeAreDisabledEverywhere() {
+        QFETCH(QByteArray, id);
+        State().Test.TestDataMode = true; // every tree node shown
+        ScriptedPrompter prompter;
+        frmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const RegistryEntry* entry = FindRegistryEntry(id.constData());
+        QVERIFY(entry);
+        QVERIFY(entry->kind == EntryKind::Window);
+        QVERIFY(!entry->IsAvailable());
+
+        QAction* action = window.registryAction(entry->id);
+        QVERIFY(action);
+        QVERIFY(!action->isEnabled());
+        QVERIFY(!action->text().isEmpty());
+        if (entry->treeKey) {
+            QTreeWidgetItem* node = TreeNode(window, entry->treeKey);
+            QVERIFY(node);
+            QVERIFY(node->isDisabled());
+            window.CloseCurAllWindows();
+            ClickNode(window, node);
+            QVERIFY(window.mdiArea()->subWindowList().isEmpty());
+        }
+        if (entry->toolbarSlot > 0) {
+            QAction* button = window.toolbarButton(entry->id);
+            QVERIFY(button);
+            QVERIFY(!button->isEnabled());
+        }
+    }
+
+    // Everything the menu bar offers is in the registry, in the registry's order.
+    void menusFollowTheRegistry() {
+        ScriptedPrompter prompter;
+        frmMain window;
+        QStringList built;
+        for (QAction* top : window.menuBar()->actions()) {
+            built << top->text();
+            for (QAction* action : top->menu()->actions())
+                if (!action->isSeparator())
+                    built << action->text();
+        }
+        QStringList listed;
+        for (const RegistryEntry& entry : MainWindowRegistry())
+            if (entry.id)
+                listed << window.registryAction(entry.id)->text();
+        QCOMPARE(built, listed);
+    }
+};
+
+QTEST_MAIN(TestEditorRegistry)
+#include "test_editor_registry.moc"
