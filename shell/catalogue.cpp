@@ -1,6 +1,9 @@
 #include "shell/catalogue.h"
 
+#include "link/engine/link_messages.h"
+#include "link/serial/open_failure.h"
 #include "model/feature_texts.h"
+#include "model/messages.h"
 #include "shell/app_state.h"
 #include "shell/shell_texts.h"
 
@@ -17,8 +20,11 @@ namespace r4mxt::ui {
 namespace {
 
 std::vector<std::span<const TextEntry>> JoinTables() {
-    std::vector<std::span<const TextEntry>> tables{MainWindowTexts(), MessageTexts(), DialogTexts(),
-                                                   TransferMessageTexts(), FeatureTexts()};
+    // The model's and the link's messages are shown by their own entries.
+    std::vector<std::span<const TextEntry>> tables{
+        MainWindowTexts(),        MessageBoxTexts(),        DialogTexts(),  r4mxt::MessageTexts(),
+        link::LinkMessageTexts(), link::OpenFailureTexts(), FeatureTexts(),
+    };
 #ifdef R4MXT_HAVE_GRID_TEXTS
     tables.push_back(ChannelGridTexts());
 #endif
@@ -50,7 +56,7 @@ QString TextIn(std::string_view id, int languageIndex) {
     const auto found = index.find(id);
     if (found == index.end())
         return QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()));
-    return QString::fromUtf8(languageIndex == 2 ? found->second->chinese : found->second->english);
+    return QString::fromUtf8(InLanguage(*found->second, languageIndex));
 }
 
 QString Text(std::string_view id) {
