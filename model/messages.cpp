@@ -1,49 +1,53 @@
 #include "messages.h"
 
+#include <iterator>
+
 namespace r4mxt {
 
+namespace {
+
+// In the order of Msg, one entry each.
+constexpr TextEntry kMessageTexts[] = {
+    {"msg.NotIsNumeric", "Not IsNumeric", "Not IsNumeric"},
+    {"msg.FrequencyOutOfRange", "Frequency is out of range.", "频率超出范围。"},
+    {"msg.FileError", "file error.", "文件错误。"},
+    {"msg.FileVersionError", "file version error.", "文件版本错误。"},
+    {"msg.ReadDecTblError", "Read dec.TBL File Error!", "Read dec.TBL File Error!"},
+    {"msg.FileIsReadOnly",
+     "The file is read-only. Save it under another name, or make it writable first.",
+     "文件是只读的。请另存为其他文件名，或先将其改为可写。"},
+    {"msg.DiskIsReadOnly",
+     "The disk is read-only (write-protected or mounted read-only). Save to another disk.",
+     "磁盘是只读的（写保护或以只读方式挂载）。请保存到其他磁盘。"},
+    {"msg.DiskFull", "The disk is full. Free some space or save to another disk, then save again.",
+     "磁盘已满。请释放空间或保存到其他磁盘，然后重新保存。"},
+    {"msg.FolderNotWritable",
+     "Permission denied: you may not write into this folder. Save to another folder.",
+     "权限不足：不能写入此文件夹。请保存到其他文件夹。"},
+    {"msg.NotARegularFile",
+     "The name belongs to a folder, a device or a pipe, not to a file. Choose another name.",
+     "该名称属于文件夹、设备或管道，而不是文件。请选择其他名称。"},
+    {"msg.FolderMissing", "The folder does not exist. Choose an existing folder.",
+     "文件夹不存在。请选择已有的文件夹。"},
+    {"msg.DiskWriteError",
+     "The disk reported an error while writing. Check the disk and save again.",
+     "写入时磁盘报告错误。请检查磁盘后重新保存。"},
+};
+static_assert(std::size(kMessageTexts) == static_cast<std::size_t>(Msg::DiskWriteError) + 1,
+              "every message has one entry");
+
+} // namespace
+
+std::span<const TextEntry> MessageTexts() {
+    return kMessageTexts;
+}
+
+const char* MessageId(Msg message) {
+    return EntryOf(kMessageTexts, message).id;
+}
+
 std::string MessageText(Msg message, int languageIndex) {
-    const bool chinese = languageIndex == 2;
-    switch (message) {
-    case Msg::NotIsNumeric:
-        return "Not IsNumeric";
-    case Msg::FrequencyOutOfRange:
-        return chinese ? "频率超出范围。" : "Frequency is out of range.";
-    case Msg::FileError:
-        return chinese ? "文件错误。" : "file error.";
-    case Msg::FileVersionError:
-        return chinese ? "文件版本错误。" : "file version error.";
-    case Msg::ReadDecTblError:
-        return "Read dec.TBL File Error!";
-    case Msg::FileIsReadOnly:
-        return chinese ? "文件是只读的。请另存为其他文件名，或先将其改为可写。"
-                       : "The file is read-only. Save it under another name, or make it "
-                         "writable first.";
-    case Msg::DiskIsReadOnly:
-        return chinese ? "磁盘是只读的（写保护或以只读方式挂载）。请保存到其他磁盘。"
-                       : "The disk is read-only (write-protected or mounted read-only). Save "
-                         "to another disk.";
-    case Msg::DiskFull:
-        return chinese ? "磁盘已满。请释放空间或保存到其他磁盘，然后重新保存。"
-                       : "The disk is full. Free some space or save to another disk, then "
-                         "save again.";
-    case Msg::FolderNotWritable:
-        return chinese ? "权限不足：不能写入此文件夹。请保存到其他文件夹。"
-                       : "Permission denied: you may not write into this folder. Save to "
-                         "another folder.";
-    case Msg::NotARegularFile:
-        return chinese ? "该名称属于文件夹、设备或管道，而不是文件。请选择其他名称。"
-                       : "The name belongs to a folder, a device or a pipe, not to a file. "
-                         "Choose another name.";
-    case Msg::FolderMissing:
-        return chinese ? "文件夹不存在。请选择已有的文件夹。"
-                       : "The folder does not exist. Choose an existing folder.";
-    case Msg::DiskWriteError:
-        return chinese ? "写入时磁盘报告错误。请检查磁盘后重新保存。"
-                       : "The disk reported an error while writing. Check the disk and save "
-                         "again.";
-    }
-    return {};
+    return InLanguage(EntryOf(kMessageTexts, message), languageIndex);
 }
 
 Failure WriteFailure(WriteFault fault) {

@@ -1,5 +1,6 @@
 #pragma once
 // Messages that the data model raises. The model never shows them; the caller does.
+#include "text_entry.h"
 #include "write_target.h"
 
 #include <optional>
@@ -24,7 +25,11 @@ enum class Msg {
     DiskWriteError,
 };
 
-// The text of a message in the interface language (1 English, 2 Chinese).
+// The texts of the messages, one entry a message ("msg.FileError" for Msg::FileError).
+std::span<const TextEntry> MessageTexts();
+
+// The id of a message's entry, and its text in the interface language (1 English, 2 Chinese).
+const char* MessageId(Msg message);
 std::string MessageText(Msg message, int languageIndex);
 // What an open says when it left damaged channel slots out of the list (count above 0).
 std::string LeftOutSlotsText(int count, int languageIndex);

@@ -1,7 +1,10 @@
 #include "shell/catalogue.h"
 
 #include "editors/channels/grid_texts.h"
+#include "link/engine/link_messages.h"
+#include "link/serial/open_failure.h"
 #include "model/feature_texts.h"
+#include "model/messages.h"
 #include "shell/app_state.h"
 #include "shell/shell_texts.h"
 
@@ -13,8 +16,10 @@ namespace r4mxt::ui {
 namespace {
 
 std::vector<std::span<const TextEntry>> JoinTables() {
-    return {MainWindowTexts(),      MessageTexts(), DialogTexts(),
-            TransferMessageTexts(), FeatureTexts(), ChannelGridTexts()};
+    // The model's and the link's messages are shown by their own entries.
+    return {MainWindowTexts(),     MessageBoxTexts(),        DialogTexts(),
+            r4mxt::MessageTexts(), link::LinkMessageTexts(), link::OpenFailureTexts(),
+            FeatureTexts(),        ChannelGridTexts()};
 }
 
 const std::vector<std::span<const TextEntry>>& Tables() {
@@ -42,7 +47,7 @@ QString TextIn(std::string_view id, int languageIndex) {
     const auto found = index.find(id);
     if (found == index.end())
         return QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()));
-    return QString::fromUtf8(languageIndex == 2 ? found->second->chinese : found->second->english);
+    return QString::fromUtf8(InLanguage(*found->second, languageIndex));
 }
 
 QString Text(std::string_view id) {

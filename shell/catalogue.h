@@ -1,6 +1,7 @@
 #pragma once
 // Every text of every window, in English and Chinese. Each window keeps its texts in a table
-// beside it (an array of TextEntry); the catalogue joins the tables and picks the language.
+// beside it (an array of TextEntry), the model and the link theirs beside their messages; the
+// catalogue joins the tables and picks the language.
 #include "model/text_entry.h"
 
 #include <QString>

@@ -4,9 +4,8 @@
 
 namespace r4mxt::ui {
 
-std::span<const TextEntry> MainWindowTexts();      // menus, caption, status bar
-std::span<const TextEntry> MessageTexts();         // message boxes and buttons
-std::span<const TextEntry> DialogTexts();          // language, port, password, progress, about
-std::span<const TextEntry> TransferMessageTexts(); // the transfer engine's messages
+std::span<const TextEntry> MainWindowTexts(); // menus, caption, status bar
+std::span<const TextEntry> MessageBoxTexts(); // message boxes and buttons
+std::span<const TextEntry> DialogTexts();     // language, port, password, progress, about
 
 } // namespace r4mxt::ui

@@ -13,36 +13,8 @@ namespace {
 
 using link::LinkMessage;
 
-const char* LinkTextId(LinkMessage message) {
-    switch (message) {
-    case LinkMessage::CannotOpenPort:
-        return "link.CannotOpenPort";
-    case LinkMessage::CheckConnection:
-        return "link.CheckConnection";
-    case LinkMessage::ReadCompleted:
-        return "link.ReadCompleted";
-    case LinkMessage::WriteCompleted:
-        return "link.WriteCompleted";
-    case LinkMessage::ModelWrong:
-        return "link.ModelWrong";
-    case LinkMessage::BandDifferent:
-        return "link.BandDifferent";
-    case LinkMessage::PasswordFailure:
-        return "link.PasswordFailure";
-    case LinkMessage::ConfirmRead:
-        return "link.ConfirmRead";
-    case LinkMessage::ConfirmWrite:
-        return "link.ConfirmWrite";
-    case LinkMessage::NoChannelToWrite:
-        return "link.NoChannelToWrite";
-    case LinkMessage::ConnectionLost:
-        return "link.ConnectionLost";
-    }
-    return "";
-}
-
 QString LinkText(LinkMessage message) {
-    return Text(LinkTextId(message));
+    return Text(link::LinkMessageId(message));
 }
 
 } // namespace

@@ -19,7 +19,7 @@ constexpr TextEntry kMessageTexts[] = {
 
 } // namespace
 
-std::span<const TextEntry> MessageTexts() {
+std::span<const TextEntry> MessageBoxTexts() {
     return kMessageTexts;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The texts of the messages and questions of a transfer, in English and Chinese, so that the
 // windows and the command-line tool show the same words. The engine only says which message.
+#include "model/text_entry.h"
+
 #include <string>
 
 namespace r4mxt::link {
@@ -27,7 +29,13 @@ enum class LinkMessage {
     GivenPasswordMismatch, // a password given beforehand does not open the radio
 };
 
-// languageIndex 2 gives Chinese, anything else English.
+// The texts of the messages, one entry a message ("link.CheckConnection" for
+// LinkMessage::CheckConnection); the windows' catalogue joins this table.
+std::span<const TextEntry> LinkMessageTexts();
+
+// The id of a message's entry, and its text: languageIndex 2 gives Chinese, anything else
+// English.
+const char* LinkMessageId(LinkMessage message);
 std::string LinkMessageText(LinkMessage message, int languageIndex);
 
 // The model message with the model words of the PC and of the radio on their own lines.

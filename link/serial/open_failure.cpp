@@ -9,6 +9,54 @@ namespace r4mxt::link {
 
 namespace {
 
+// %1 is the device node, %2 the owning group or the driver's words; the port's number.
+constexpr TextEntry kOpenFailureTexts[] = {
+    {"port.NotFound",
+     "The serial device %1 does not exist. Check that the programming cable is plugged in, or "
+     "choose another port.",
+     "串口设备 %1 不存在。请检查编程线是否插好，或选择其他端口。"},
+    {"port.NoPermission",
+     "You have no permission to use %1. Your user must be in the group \"%2\" that owns the "
+     "device: run \"sudo usermod -aG %2 $USER\", then log out and log in again.",
+     "您没有使用 %1 的权限。您的用户必须属于拥有该设备的用户组\"%2\"：运行 \"sudo usermod -aG "
+     "%2 $USER\"，然后注销并重新登录。"},
+    {"port.NoGroupGivesAccess",
+     "You have no permission to use %1, and no user group gives access to it. Ask the "
+     "administrator for access to the device.",
+     "您没有使用 %1 的权限，也没有用户组可以访问它。请向管理员申请该设备的访问权限。"},
+    {"port.Busy",
+     "The serial device %1 is in use by another program. Close that program and try "
+     "again.",
+     "串口设备 %1 正被其他程序使用。请关闭该程序后再试。"},
+    {"port.CannotOpen", "The serial device %1 cannot be opened: %2", "串口设备 %1 无法打开：%2"},
+    {"port.NoneChosen", "No serial port is chosen. Choose one in the port settings.",
+     "尚未选择串口。请在串口设置中选择一个。"},
+    {"port.Unlisted",
+     "There is no serial port COM%1 on this computer. Choose another port in the port settings.",
+     "这台计算机上没有串口 COM%1。请在串口设置中选择其他端口。"},
+};
+
+std::string ReasonText(std::string_view id, int languageIndex,
+                       std::initializer_list<std::string_view> values = {}) {
+    return FillIn(TextFrom(kOpenFailureTexts, id, languageIndex), values);
+}
+
+const char* ReasonId(const OpenFailure& failure) {
+    switch (failure.kind) {
+    case OpenFailureKind::NotFound:
+        return "port.NotFound";
+    case OpenFailureKind::NoPermission:
+        if (failure.group.empty() || failure.group == "root")
+            return "port.NoGroupGivesAccess";
+        return "port.NoPermission";
+    case OpenFailureKind::Busy:
+        return "port.Busy";
+    case OpenFailureKind::Other:
+        break;
+    }
+    return "port.CannotOpen";
+}
+
 std::string GroupName(gid_t gid) {
     if (const group* entry = getgrgid(gid))
         return entry->gr_name;
@@ -40,61 +88,22 @@ OpenFailure ExamineOpenFailure(const std::string& device, DriverVerdict verdict,
     return failure;
 }
 
+std::span<const TextEntry> OpenFailureTexts() {
+    return kOpenFailureTexts;
+}
+
 std::string DescribeOpenFailure(const OpenFailure& failure, int languageIndex) {
-    const std::string& node = failure.device;
-    if (languageIndex == 2) {
-        switch (failure.kind) {
-        case OpenFailureKind::NotFound:
-            return "串口设备 " + node + " 不存在。请检查编程线是否插好，或选择其他端口。";
-        case OpenFailureKind::NoPermission:
-            if (failure.group.empty() || failure.group == "root")
-                return "您没有使用 " + node +
-                       " 的权限，也没有用户组可以访问它。请向管理员申请该设备的访问权限。";
-            return "您没有使用 " + node + " 的权限。您的用户必须属于拥有该设备的用户组\"" +
-                   failure.group + "\"：运行 \"sudo usermod -aG " + failure.group +
-                   " $USER\"，然后注销并重新登录。";
-        case OpenFailureKind::Busy:
-            return "串口设备 " + node + " 正被其他程序使用。请关闭该程序后再试。";
-        case OpenFailureKind::Other:
-            break;
-        }
-        return "串口设备 " + node + " 无法打开：" + failure.driverText;
-    }
-    const std::string device = "The serial device " + node;
-    switch (failure.kind) {
-    case OpenFailureKind::NotFound:
-        return device + " does not exist. Check that the programming cable is plugged in, "
-                        "or choose another port.";
-    case OpenFailureKind::NoPermission:
-        if (failure.group.empty() || failure.group == "root")
-            return "You have no permission to use " + node +
-                   ", and no user group gives access to it. Ask the administrator for access "
-                   "to the device.";
-        return "You have no permission to use " + node +
-               ". Your user must be in the "
-               "group \"" +
-               failure.group + "\" that owns the device: run \"sudo usermod -aG " + failure.group +
-               " $USER\", then log out and log in again.";
-    case OpenFailureKind::Busy:
-        return device + " is in use by another program. Close that program and try again.";
-    case OpenFailureKind::Other:
-        break;
-    }
-    return device + " cannot be opened: " + failure.driverText;
+    const std::string& second =
+        failure.kind == OpenFailureKind::Other ? failure.driverText : failure.group;
+    return ReasonText(ReasonId(failure), languageIndex, {failure.device, second});
 }
 
 std::string DescribeNoPortChosen(int languageIndex) {
-    if (languageIndex == 2)
-        return "尚未选择串口。请在串口设置中选择一个。";
-    return "No serial port is chosen. Choose one in the port settings.";
+    return ReasonText("port.NoneChosen", languageIndex);
 }
 
 std::string DescribeUnlistedPort(int number, int languageIndex) {
-    const std::string port = "COM" + std::to_string(number);
-    if (languageIndex == 2)
-        return "这台计算机上没有串口 " + port + "。请在串口设置中选择其他端口。";
-    return "There is no serial port " + port +
-           " on this computer. Choose another port in the port settings.";
+    return ReasonText("port.Unlisted", languageIndex, {std::to_string(number)});
 }
 
 } // namespace r4mxt::link

@@ -1,5 +1,7 @@
 #pragma once
 // Why a serial device could not be opened, told so that a user knows what to do about it.
+#include "model/text_entry.h"
+
 #include <string>
 
 namespace r4mxt::link {
@@ -25,6 +27,9 @@ enum class DriverVerdict { NotFound, Permission, Other };
 // permission and a device held by another program apart.
 OpenFailure ExamineOpenFailure(const std::string& device, DriverVerdict verdict,
                                const std::string& driverText);
+
+// The texts of the reasons below ("port.Busy", ...); the windows' catalogue joins this table.
+std::span<const TextEntry> OpenFailureTexts();
 
 // The texts in English, or in Chinese for languageIndex 2 (the driver's own words stay as the
 // system gives them).

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace r4mxt::link {
 namespace {
 
@@ -34,11 +37,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "与机器频段不同，是否覆盖？"},
         TextCase{LinkMessage::PasswordFailure, "PassWord Failure!", "PassWord Failure!"}));
 
-TEST(LinkMessageTest, EveryMessageHasBothTexts) {
+TEST(LinkMessageTest, EveryMessageHasBothTextsInAnEntryOfItsOwn) {
+    std::set<std::string> ids;
     for (int m = 0; m <= static_cast<int>(LinkMessage::GivenPasswordMismatch); ++m) {
         EXPECT_FALSE(LinkMessageText(static_cast<LinkMessage>(m), 1).empty()) << m;
         EXPECT_FALSE(LinkMessageText(static_cast<LinkMessage>(m), 2).empty()) << m;
+        EXPECT_TRUE(ids.insert(LinkMessageId(static_cast<LinkMessage>(m))).second) << m;
     }
+    EXPECT_EQ(ids.size(), LinkMessageTexts().size());
+    EXPECT_STREQ(LinkMessageId(LinkMessage::ConfirmRead), "link.ConfirmRead");
 }
 
 TEST(LinkMessageTest, PartlyWrittenLineCarriesBothCountsInEitherLanguage) {

@@ -1,5 +1,8 @@
 // The text catalogue and the language files of the batch channel editor.
 #include "fresh_program.h"
+#include "link/engine/link_messages.h"
+#include "link/serial/open_failure.h"
+#include "model/messages.h"
 #include "shell/app_state.h"
 #include "shell/catalogue.h"
 #include "shell/language_text.h"
@@ -48,10 +51,13 @@ class TestCatalogue : public QObject {
                 QVERIFY2(entry.chinese && *entry.chinese, entry.id);
             }
         }
-        // The shell's own tables, the transfer messages and the channel grid.
+        // The shell's own tables, the model's and the link's messages and the channel grid.
         QVERIFY(AllTextTables().size() >= 5);
         QVERIFY(seen.contains("grid.header.1"));
         QVERIFY(seen.contains("link.ConfirmRead"));
+        QVERIFY(seen.contains("link.GivenPasswordMismatch"));
+        QVERIFY(seen.contains("msg.FileError"));
+        QVERIFY(seen.contains("port.Busy"));
         QVERIFY(entries > 80);
     }
 
@@ -78,6 +84,25 @@ class TestCatalogue : public QObject {
         State().LanguageIndex = language;
         QCOMPARE(Text(id.toStdString()), expected);
         QCOMPARE(TextIn(id.toStdString(), language), expected);
+    }
+
+    // A window shows a message of the model or the link by the entry the model and the
+    // command-line tool use, not by a copy of its own.
+    void modelAndLinkMessagesReadTheSameInTheWindows() {
+        for (int language : {1, 2}) {
+            for (int m = 0; m <= static_cast<int>(Msg::DiskWriteError); ++m) {
+                const auto message = static_cast<Msg>(m);
+                QCOMPARE(TextIn(MessageId(message), language),
+                         QString::fromStdString(MessageText(message, language)));
+            }
+            for (int m = 0; m <= static_cast<int>(link::LinkMessage::GivenPasswordMismatch); ++m) {
+                const auto message = static_cast<link::LinkMessage>(m);
+                QCOMPARE(TextIn(link::LinkMessageId(message), language),
+                         QString::fromStdString(link::LinkMessageText(message, language)));
+            }
+            QCOMPARE(TextIn("port.NoneChosen", language),
+                     QString::fromStdString(link::DescribeNoPortChosen(language)));
+        }
     }
 
     void unknownIdShowsItself() { QCOMPARE(Text("no.such.text"), QStringLiteral("no.such.text")); }
