@@ -1,5 +1,6 @@
 #include "shell/catalogue.h"
 
+#include "model/channel_columns.h"
 #include "model/feature_texts.h"
 #include "shell/app_state.h"
 #include "shell/shell_texts.h"
@@ -17,8 +18,9 @@ namespace r4mxt::ui {
 namespace {
 
 std::vector<std::span<const TextEntry>> JoinTables() {
-    std::vector<std::span<const TextEntry>> tables{MainWindowTexts(), MessageTexts(), DialogTexts(),
-                                                   TransferMessageTexts(), FeatureTexts()};
+    std::vector<std::span<const TextEntry>> tables{MainWindowTexts(), MessageTexts(),
+                                                   DialogTexts(),     TransferMessageTexts(),
+                                                   FeatureTexts(),    ChannelColumnTexts()};
 #ifdef R4MXT_HAVE_GRID_TEXTS
     tables.push_back(ChannelGridTexts());
 #endif

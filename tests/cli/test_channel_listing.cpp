@@ -26,7 +26,7 @@ class ChannelListing : public ::testing::Test {
     TempHome home;
     std::filesystem::path doc = home / "every_field.dat";
 
-    void Set(int number, int item, const char* text) {
+    void Set(int number, ChannelField item, const char* text) {
         SetChannelField(state, *ChannelByNumber(state, number), item, text);
     }
 
@@ -36,8 +36,8 @@ class ChannelListing : public ::testing::Test {
         NewDocument(state);
         state.Doc.ChannelCount = 0;
         SetVfo(state, "450.00000");
-        Set(0, kSpacingItem, "12.5K(Narrow)");
-        Set(0, kRxToneItem, "D023N");
+        Set(0, ChannelField::Spacing, "12.5K(Narrow)");
+        Set(0, ChannelField::RxTone, "D023N");
         for (const auto& [number, rx] : {std::pair{7, "400.00000"},
                                          {1, "446.00625"},
                                          {2, "479.99375"},
@@ -45,25 +45,25 @@ class ChannelListing : public ::testing::Test {
                                          {128, "420.12500"}})
             AddChannel(state, number, rx);
         // Tones both ways, low power, out of scan, narrow, and every field the grid hides.
-        Set(1, kRxToneItem, "67.0");
-        Set(1, kTxToneItem, "254.1");
-        Set(1, kTxPowerItem, "Low");
-        Set(1, kScanAddItem, "Del");
-        Set(1, kOptSignalItem, "FleetSync");
-        Set(1, kPttIdItem, "On");
-        Set(1, kSpUnmuteItem, "QT/DQT or Opt.Sig");
-        Set(1, kBusyLockoutItem, "Option Signalling");
-        Set(1, kAutodialItem, "1");
-        Set(1, kReserved2Item, "5");
-        Set(1, kReserved3Item, "6");
-        Set(1, kReverseItem, "1");
+        Set(1, ChannelField::RxTone, "67.0");
+        Set(1, ChannelField::TxTone, "254.1");
+        Set(1, ChannelField::TxPower, "Low");
+        Set(1, ChannelField::ScanAdd, "Del");
+        Set(1, ChannelField::OptSignal, "FleetSync");
+        Set(1, ChannelField::PttId, "On");
+        Set(1, ChannelField::SpUnmute, "QT/DQT or Opt.Sig");
+        Set(1, ChannelField::BusyLockout, "Option Signalling");
+        Set(1, ChannelField::AutodialIndex, "1");
+        Set(1, ChannelField::Reserved2, "5");
+        Set(1, ChannelField::Reserved3, "6");
+        Set(1, ChannelField::Reverse, "1");
         // Inverted DCS, one direction only; then no transmit frequency at all.
-        Set(2, kTxToneItem, "D765I");
-        Set(2, kTalkAroundItem, "1");
-        Set(3, kTxFreqItem, "");
-        Set(3, kRxToneItem, "D023N");
-        Set(128, kRxToneItem, "D023I");
-        Set(128, kTxFreqItem, "430.00000");
+        Set(2, ChannelField::TxTone, "D765I");
+        Set(2, ChannelField::TalkAround, "1");
+        Set(3, ChannelField::TxFreq, "");
+        Set(3, ChannelField::RxTone, "D023N");
+        Set(128, ChannelField::RxTone, "D023I");
+        Set(128, ChannelField::TxFreq, "430.00000");
         state.DocumentPath = doc.string();
         ASSERT_FALSE(SaveDataFile(state).has_value());
     }

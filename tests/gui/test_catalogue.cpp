@@ -50,7 +50,7 @@ class TestCatalogue : public QObject {
         }
         // The shell's own tables, the transfer messages and the channel grid.
         QVERIFY(AllTextTables().size() >= 5);
-        QVERIFY(seen.contains("grid.header.1"));
+        QVERIFY(seen.contains("grid.header.RxFreq"));
         QVERIFY(seen.contains("link.ConfirmRead"));
         QVERIFY(entries > 80);
     }
