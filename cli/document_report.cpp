@@ -1,31 +1,14 @@
 #include "cli/document_report.h"
 
-#include "model/channel_texts.h"
+#include "model/channel_columns.h"
 #include "model/channels.h"
 #include "model/feature_values.h"
-#include "model/freq_codec.h"
 
 #include <QStringList>
 #include <vector>
 
 namespace r4mxt::cli {
 namespace {
-
-// Column headings of the channel listing, English and Chinese.
-struct Heading {
-    const char* english;
-    const char* chinese;
-};
-constexpr Heading kHeadings[] = {
-    {"CH", "信道"},
-    {"RX Frequency", "接收频率"},
-    {"TX FreQuency", "发射频率"},
-    {"CTCSS/DCS Decode", "CTCSS/DCS 解码"},
-    {"CTCSS/DCS Encode", "CTCSS/DCS 编码"},
-    {"TX Power", "发射功率"},
-    {"Scan Add", "扫描添加"},
-    {"Channel Spacing", "宽/窄带"},
-};
 
 // Wide (CJK) characters take two columns on a terminal.
 int DisplayWidth(const QString& text) {
@@ -43,20 +26,18 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The columns of the channel grid that show a field of the channel.
+bool IsListed(const ChannelColumn& column) {
+    return column.shown() && column.field != ChannelField::None;
+}
+
 // The cells the channel grid shows for a channel, in column order.
 QStringList ChannelCells(const ProgramState& state, const ChannelRecord& channel) {
-    const int language = state.LanguageIndex;
-    const QString tx = Q(FreqDigitsToText(state, channel.TxFreq.str()));
-    return {
-        Q(ChannelNumberText(channel.Number)),
-        Q(FreqDigitsToText(state, channel.RxFreq.str())),
-        tx,
-        Q(CellText(channel, kRxToneItem, language)),
-        tx.isEmpty() ? QString() : Q(CellText(channel, kTxToneItem, language)),
-        Q(CellText(channel, kTxPowerItem, language)),
-        Q(CellText(channel, kScanAddItem, language)),
-        Q(CellText(channel, kSpacingItem, language)),
-    };
+    QStringList cells;
+    for (const ChannelColumn& column : ChannelColumns())
+        if (IsListed(column))
+            cells << Q(GridCellText(state, channel, column.field));
+    return cells;
 }
 
 QString Table(const std::vector<QStringList>& rows) {
@@ -104,8 +85,9 @@ QString DocumentReport(const ProgramState& state) {
 
     std::vector<QStringList> rows;
     QStringList heading;
-    for (const auto& h : kHeadings)
-        heading << QString::fromUtf8(state.LanguageIndex == 2 ? h.chinese : h.english);
+    for (const ChannelColumn& column : ChannelColumns())
+        if (IsListed(column))
+            heading << Q(ColumnHeading(column, state.LanguageIndex));
     rows.push_back(heading);
     if (side.VfoRecord.InUse == 1)
         rows.push_back(ChannelCells(state, side.VfoRecord));

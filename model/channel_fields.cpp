@@ -23,9 +23,10 @@ void ApplyBusyLockoutRule(ChannelRecord& channel) {
     }
 }
 
-// Position of `text` in the value texts of an item, -1 when it is none of them.
-int ValueOfText(int item, int languageIndex, std::string_view text, bool hasDecodeTone = false) {
-    const auto texts = ChoiceTexts(item, languageIndex, hasDecodeTone);
+// Position of `text` in the value texts of a field, -1 when it is none of them.
+int ValueOfText(ChannelField field, int languageIndex, std::string_view text,
+                bool hasDecodeTone = false) {
+    const auto texts = ChoiceTexts(field, languageIndex, hasDecodeTone);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (texts[i] == text) {
             return static_cast<int>(i);
@@ -70,7 +71,7 @@ void SetTxTone(ChannelRecord& channel, std::string_view text, int languageIndex)
 }
 
 void SetOptSignal(ChannelRecord& channel, std::string_view text, int languageIndex) {
-    const int value = ValueOfText(kOptSignalItem, languageIndex, text);
+    const int value = ValueOfText(ChannelField::OptSignal, languageIndex, text);
     if (value == 0) {
         channel.OptSignal = 0;
         // Without optional signalling nothing can depend on it.
@@ -86,24 +87,25 @@ void SetOptSignal(ChannelRecord& channel, std::string_view text, int languageInd
     ApplyBusyLockoutRule(channel);
 }
 
-void StoreChoice(int16_t& field, int item, int languageIndex, std::string_view text,
+void StoreChoice(int16_t& stored, ChannelField field, int languageIndex, std::string_view text,
                  bool hasDecodeTone = false) {
-    const int value = ValueOfText(item, languageIndex, text, hasDecodeTone);
+    const int value = ValueOfText(field, languageIndex, text, hasDecodeTone);
     if (value >= 0) {
-        field = static_cast<int16_t>(value);
+        stored = static_cast<int16_t>(value);
     }
 }
 
 } // namespace
 
-void SetChannelField(ProgramState& state, ChannelRecord& channel, int item, std::string_view text) {
+void SetChannelField(ProgramState& state, ChannelRecord& channel, ChannelField field,
+                     std::string_view text) {
     const int language = state.LanguageIndex;
     const bool isVfo = channel.Number == 0;
-    switch (item) {
-    case kRxFreqItem:
+    switch (field) {
+    case ChannelField::RxFreq:
         channel.RxFreq = FreqTextToDigits(state, text);
         break;
-    case kTxFreqItem:
+    case ChannelField::TxFreq:
         if (text.empty()) {
             channel.TxFreq = kNoTxFreq;
             channel.TxFlag = 1;
@@ -114,60 +116,61 @@ void SetChannelField(ProgramState& state, ChannelRecord& channel, int item, std:
             channel.TxFlag = 0;
         }
         break;
-    case kRxToneItem:
+    case ChannelField::RxTone:
         // An empty text names no tone; storing it would leave a code the radio cannot take.
         if (!text.empty()) {
             SetRxTone(channel, text, language);
         }
         break;
-    case kTxToneItem:
+    case ChannelField::TxTone:
         if (!text.empty()) {
             SetTxTone(channel, text, language);
         }
         break;
-    case kTxPowerItem:
-        channel.TxPower = text == ChoiceTexts(kTxPowerItem, language)[0] ? 0 : 1;
+    case ChannelField::TxPower:
+        channel.TxPower = text == ChoiceTexts(ChannelField::TxPower, language)[0] ? 0 : 1;
         break;
-    case kScanAddItem:
-        channel.ScanAdd = !isVfo && text == ChoiceTexts(kScanAddItem, language)[1] ? 1 : 0;
+    case ChannelField::ScanAdd:
+        channel.ScanAdd = !isVfo && text == ChoiceTexts(ChannelField::ScanAdd, language)[1] ? 1 : 0;
         break;
-    case kOptSignalItem:
+    case ChannelField::OptSignal:
         SetOptSignal(channel, text, language);
         break;
-    case kPttIdItem:
-        channel.PttId = text == ChoiceTexts(kPttIdItem, language)[0] ? 0 : 1;
+    case ChannelField::PttId:
+        channel.PttId = text == ChoiceTexts(ChannelField::PttId, language)[0] ? 0 : 1;
         break;
-    case kSpacingItem:
-        channel.Spacing = text == ChoiceTexts(kSpacingItem, language)[0] ? 0 : 1;
+    case ChannelField::Spacing:
+        channel.Spacing = text == ChoiceTexts(ChannelField::Spacing, language)[0] ? 0 : 1;
         break;
-    case kSpUnmuteItem:
-        StoreChoice(channel.SpUnmute, kSpUnmuteItem, language, text, !IsToneOff(channel.RxTone));
+    case ChannelField::SpUnmute:
+        StoreChoice(channel.SpUnmute, ChannelField::SpUnmute, language, text,
+                    !IsToneOff(channel.RxTone));
         break;
-    case kBusyLockoutItem:
-        StoreChoice(channel.BusyLockout, kBusyLockoutItem, language, text);
+    case ChannelField::BusyLockout:
+        StoreChoice(channel.BusyLockout, ChannelField::BusyLockout, language, text);
         break;
-    case kAutodialItem:
+    case ChannelField::AutodialIndex:
         if (const auto value = WholeNumber(text)) {
             channel.AutodialIndex = static_cast<int16_t>(*value - 1);
         }
         break;
-    case kReserved2Item:
+    case ChannelField::Reserved2:
         StoreNumber(channel.Reserved2, text);
         break;
-    case kReserved3Item:
+    case ChannelField::Reserved3:
         StoreNumber(channel.Reserved3, text);
         break;
-    case kScanAddNumberItem:
+    case ChannelField::ScanAddNumber:
         if (isVfo) {
             channel.ScanAdd = 0;
         } else {
             StoreNumber(channel.ScanAdd, text);
         }
         break;
-    case kReverseItem:
+    case ChannelField::Reverse:
         StoreNumber(channel.Reverse, text);
         break;
-    case kTalkAroundItem:
+    case ChannelField::TalkAround:
         StoreNumber(channel.TalkAround, text);
         break;
     default:

@@ -35,60 +35,60 @@ std::string NoneText(int languageIndex) {
     return IsChinese(languageIndex) ? "无" : "None";
 }
 
-std::vector<std::string> ChoiceTexts(int item, int languageIndex, bool hasDecodeTone) {
+std::vector<std::string> ChoiceTexts(ChannelField field, int languageIndex, bool hasDecodeTone) {
     const bool chinese = IsChinese(languageIndex);
-    switch (item) {
-    case kRxToneItem:
-    case kTxToneItem: {
+    switch (field) {
+    case ChannelField::RxTone:
+    case ChannelField::TxTone: {
         Texts tones(ToneList().begin(), ToneList().end());
         tones[0] = NoneText(languageIndex);
         return tones;
     }
-    case kTxPowerItem:
+    case ChannelField::TxPower:
         return chinese ? Texts{"低", "高"} : Texts{"Low", "High"};
-    case kScanAddItem:
+    case ChannelField::ScanAdd:
         return chinese ? Texts{"删除", "添加"} : Texts{"Del", "Add"};
-    case kOptSignalItem:
+    case ChannelField::OptSignal:
         return Texts{NoneText(languageIndex), "DTMF", "FleetSync"};
-    case kPttIdItem:
+    case ChannelField::PttId:
         return chinese ? Texts{"关", "开"} : Texts{"Off", "On"};
-    case kSpacingItem:
+    case ChannelField::Spacing:
         return chinese ? Texts{"12.5K(窄带)", "25K(宽带)"} : Texts{"12.5K(Narrow)", "25K(Wide)"};
-    case kSpUnmuteItem:
+    case ChannelField::SpUnmute:
         return SpUnmuteTexts(chinese, hasDecodeTone);
-    case kBusyLockoutItem:
+    case ChannelField::BusyLockout:
         return chinese ? Texts{"关", "载波", "Repeater", "可选信令"}
                        : Texts{"Off", "Carrier", "Repeater", "Option Signalling"};
-    case kAutodialItem:
+    case ChannelField::AutodialIndex:
         return Texts{"1"};
     default:
         return {};
     }
 }
 
-std::string CellText(const ChannelRecord& channel, int item, int languageIndex) {
-    switch (item) {
-    case kRxToneItem:
+std::string CellText(const ChannelRecord& channel, ChannelField field, int languageIndex) {
+    switch (field) {
+    case ChannelField::RxTone:
         return ToneCodeToText(TrimNul(channel.RxTone.str()), languageIndex);
-    case kTxToneItem:
+    case ChannelField::TxTone:
         return ToneCodeToText(TrimNul(channel.TxTone.str()), languageIndex);
-    case kTxPowerItem:
-        return TextByValue(ChoiceTexts(item, languageIndex), channel.TxPower);
-    case kScanAddItem:
-        return TextByValue(ChoiceTexts(item, languageIndex), channel.ScanAdd);
-    case kOptSignalItem:
-        return TextByValue(ChoiceTexts(item, languageIndex), channel.OptSignal);
-    case kPttIdItem:
-        return TextByValue(ChoiceTexts(item, languageIndex), channel.PttId);
-    case kSpacingItem:
-        return TextByValue(ChoiceTexts(item, languageIndex), channel.Spacing);
-    case kSpUnmuteItem: {
+    case ChannelField::TxPower:
+        return TextByValue(ChoiceTexts(field, languageIndex), channel.TxPower);
+    case ChannelField::ScanAdd:
+        return TextByValue(ChoiceTexts(field, languageIndex), channel.ScanAdd);
+    case ChannelField::OptSignal:
+        return TextByValue(ChoiceTexts(field, languageIndex), channel.OptSignal);
+    case ChannelField::PttId:
+        return TextByValue(ChoiceTexts(field, languageIndex), channel.PttId);
+    case ChannelField::Spacing:
+        return TextByValue(ChoiceTexts(field, languageIndex), channel.Spacing);
+    case ChannelField::SpUnmute: {
         const bool hasDecodeTone = TrimNul(channel.RxTone.str()) != kToneOff;
-        return TextByValue(ChoiceTexts(item, languageIndex, hasDecodeTone), channel.SpUnmute);
+        return TextByValue(ChoiceTexts(field, languageIndex, hasDecodeTone), channel.SpUnmute);
     }
-    case kBusyLockoutItem:
-        return TextByValue(ChoiceTexts(item, languageIndex), channel.BusyLockout);
-    case kAutodialItem:
+    case ChannelField::BusyLockout:
+        return TextByValue(ChoiceTexts(field, languageIndex), channel.BusyLockout);
+    case ChannelField::AutodialIndex:
         return std::to_string(channel.AutodialIndex + 1);
     default:
         return {};

@@ -25,7 +25,7 @@ ChannelRecord NewChannelRecord(const ProgramState& state, int number, std::strin
     channel.Number = static_cast<int16_t>(number);
     channel.InUse = 1;
     channel.RxFreq = FreqTextToDigits(state, rxText);
-    channel.TxFreq = FreqTextToDigits(state, FormatFreqInput(state, rxText, kItemTxFreq));
+    channel.TxFreq = FreqTextToDigits(state, FormatFreqInput(state, rxText, ChannelField::TxFreq));
     channel.TxFlag = 1;
     channel.RxTone = kToneOff;
     channel.TxTone = kToneOff;
@@ -147,7 +147,7 @@ void ReclampTxFrequencies(ProgramState& state) {
         }
         const auto mhz = ParseNumber(FreqDigitsToText(state, digits));
         if (mhz) {
-            const double clamped = ClampFreq(state, *mhz, kItemTxFreq);
+            const double clamped = ClampFreq(state, *mhz, ChannelField::TxFreq);
             channel.TxFreq = FreqTextToDigits(state, FormatMHz(clamped));
         }
     };

@@ -11,9 +11,10 @@
 namespace r4mxt {
 
 // Stores a display text (in the language of state.LanguageIndex) into a field of a channel
-// with every dependent-field rule. A text that is none of the item's value texts, or no
+// with every dependent-field rule. A text that is none of the field's value texts, or no
 // number where one is needed, and an empty tone text leave the field as it is.
-void SetChannelField(ProgramState& state, ChannelRecord& channel, int item, std::string_view text);
+void SetChannelField(ProgramState& state, ChannelRecord& channel, ChannelField field,
+                     std::string_view text);
 
 // `number` if a slot 1..ChannelCount holds it, else -1.
 int FindChannel(const ProgramState& state, int number);

@@ -77,9 +77,9 @@ std::string FreqDigitsFromImage(uint32_t hertz) {
     return std::to_string(hertz / 10).substr(0, 8);
 }
 
-double ClampFreq(const ProgramState& state, double mhz, int item, Notices* warn) {
-    const bool extended =
-        state.BandText == kBandTexts[2] && (item == kItemRxFreq || state.Side.BandExtension == 1);
+double ClampFreq(const ProgramState& state, double mhz, ChannelField field, Notices* warn) {
+    const bool extended = state.BandText == kBandTexts[2] &&
+                          (field == ChannelField::RxFreq || state.Side.BandExtension == 1);
     const double high = extended ? ExtendedTxHigh : state.BandHighMHz;
     double clamped = mhz;
     if (mhz < state.BandLowMHz) {
@@ -93,10 +93,10 @@ double ClampFreq(const ProgramState& state, double mhz, int item, Notices* warn)
     return clamped;
 }
 
-std::string FormatFreqInput(const ProgramState& state, std::string_view text, int item,
+std::string FormatFreqInput(const ProgramState& state, std::string_view text, ChannelField field,
                             Notices* warn) {
     if (const auto mhz = ParseNumber(text)) {
-        return FormatMHz(ClampFreq(state, *mhz, item, warn));
+        return FormatMHz(ClampFreq(state, *mhz, field, warn));
     }
     if (warn != nullptr) {
         warn->raise(Msg::FrequencyOutOfRange);

@@ -1,6 +1,8 @@
 #pragma once
 // Frequency forms: FreqDigits in the document ("44600625", 10 Hz units), the display text
-// ("446.00625" MHz) and the image form (Hz, big-endian). Items: 1 receive, 2 transmit.
+// ("446.00625" MHz) and the image form (Hz, big-endian). The limits depend on the field:
+// ChannelField::RxFreq or ChannelField::TxFreq.
+#include "channel_field.h"
 #include "messages.h"
 #include "program_state.h"
 
@@ -10,8 +12,6 @@
 namespace r4mxt {
 
 inline constexpr const char* kNoTxFreq = "FFFFFFFF";
-inline constexpr int kItemRxFreq = 1;
-inline constexpr int kItemTxFreq = 2;
 
 // Empty or "FFFFFFFF" gives ""; a non-numeric text raises NotIsNumeric and gives BandLowMHz.
 std::string FreqDigitsToText(const ProgramState& state, std::string_view digits,
@@ -25,9 +25,10 @@ std::string FreqDigitsToImage(std::string_view digits);
 // The image value (Hz) back to FreqDigits: value / 10 as decimal text cut to 8 characters.
 std::string FreqDigitsFromImage(uint32_t hertz);
 // Clamps to the band; raises FrequencyOutOfRange into `warn` when it corrects.
-double ClampFreq(const ProgramState& state, double mhz, int item, Notices* warn = nullptr);
+double ClampFreq(const ProgramState& state, double mhz, ChannelField field,
+                 Notices* warn = nullptr);
 // A typed text to the display form, clamped; a non-numeric text gives BandLowMHz.
-std::string FormatFreqInput(const ProgramState& state, std::string_view text, int item,
+std::string FormatFreqInput(const ProgramState& state, std::string_view text, ChannelField field,
                             Notices* warn = nullptr);
 
 } // namespace r4mxt

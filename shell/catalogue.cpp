@@ -3,6 +3,7 @@
 #include "editors/channels/grid_texts.h"
 #include "link/engine/link_messages.h"
 #include "link/serial/open_failure.h"
+#include "model/channel_columns.h"
 #include "model/feature_texts.h"
 #include "model/messages.h"
 #include "shell/app_state.h"
@@ -19,7 +20,7 @@ std::vector<std::span<const TextEntry>> JoinTables() {
     // The model's and the link's messages are shown by their own entries.
     return {MainWindowTexts(),     MessageBoxTexts(),        DialogTexts(),
             r4mxt::MessageTexts(), link::LinkMessageTexts(), link::OpenFailureTexts(),
-            FeatureTexts(),        ChannelGridTexts()};
+            FeatureTexts(),        ChannelGridTexts(),       ChannelColumnTexts()};
 }
 
 const std::vector<std::span<const TextEntry>>& Tables() {

@@ -3,8 +3,6 @@
 #include "editors/channels/commit_cell.h"
 #include "model/channel_texts.h"
 #include "model/channels.h"
-#include "model/fixed_text.h"
-#include "model/freq_codec.h"
 #include "shell/app_state.h"
 #include "shell/catalogue.h"
 #include "shell/twips.h"
@@ -24,44 +22,27 @@
 namespace r4mxt::ui {
 namespace {
 
-constexpr std::array<int, FrmCommChInfo::kColumnCount> kColumnTwips = {
-    500, 1000, 1000, 1500, 1500, 1000, 1000, 0, 0, 1000, 1000};
 constexpr int kHeaderTwips = 500;
 constexpr int kWindowWidthTwips = 10000;
 constexpr int kWindowHeightTwips = 6000;
-constexpr int kLastDataColumn = 9;
 
 QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-std::string HeaderId(int column) {
-    return "grid.header." + std::to_string(column);
+const char* HeaderId(int column) {
+    return GridColumn(column).headingId;
 }
 
 // The entries of a column's list in a language.
 std::vector<std::string> ListTexts(int column, int language) {
-    switch (column) {
-    case 3:
-    case 4:
-        return ChoiceTexts(kRxToneItem, language);
-    case 5:
-        return ChoiceTexts(kTxPowerItem, language);
-    case 6: {
-        // The scan list offers "Add" before "Del", the reverse of the value order.
-        std::vector<std::string> scan = ChoiceTexts(kScanAddItem, language);
-        std::reverse(scan.begin(), scan.end());
-        return scan;
-    }
-    case 7:
-        return ChoiceTexts(kOptSignalItem, language);
-    case 8:
-        return ChoiceTexts(kPttIdItem, language);
-    case 9:
-        return ChoiceTexts(kSpacingItem, language);
-    default:
+    if (GridColumn(column).editor != CellEditor::List)
         return {};
-    }
+    std::vector<std::string> texts = ChoiceTexts(FieldOf(column), language);
+    // The scan list offers "Add" before "Del", the reverse of the value order.
+    if (FieldOf(column) == ChannelField::ScanAdd)
+        std::reverse(texts.begin(), texts.end());
+    return texts;
 }
 
 // The least width at which a heading can be read on at most two lines, broken at a blank.
@@ -89,7 +70,7 @@ FrmCommChInfo::FrmCommChInfo(QWidget* parent) : QWidget(parent), d(std::make_uni
         d->Label();
         SetGridData();
         ChannelWindows().grid = this;
-        d->MoveTo(kVfoRow, 1);
+        d->MoveTo(kVfoRow, ColumnOf(ChannelField::RxFreq));
     });
 }
 
@@ -115,11 +96,10 @@ void FrmCommChInfo::Impl::Build() {
     header->setTextElideMode(Qt::ElideNone);
     header->setHighlightSections(false);
     for (int column = 0; column < kColumnCount; ++column) {
-        const int twips = kColumnTwips[static_cast<std::size_t>(column)];
-        if (twips == 0)
+        if (!GridColumn(column).shown())
             table->setColumnHidden(column, true);
         else
-            table->setColumnWidth(column, TwipsToPixels(twips, q));
+            table->setColumnWidth(column, TwipsToPixels(GridColumn(column).widthTwips, q));
     }
     const QPalette palette = q->palette();
     for (int row = kVfoRow; row <= kLastChannelRow; ++row) {
@@ -130,7 +110,7 @@ void FrmCommChInfo::Impl::Build() {
             table->setItem(row - 1, column, item);
         }
         // The channel number column is fixed: it cannot be entered.
-        QTableWidgetItem* number = Item(row, 0);
+        QTableWidgetItem* number = Item(row, ColumnOf(ChannelField::Number));
         number->setFlags(Qt::NoItemFlags);
         number->setText(FromStd(ChannelNumberText(row - 1)));
         number->setBackground(palette.button());
@@ -141,11 +121,13 @@ void FrmCommChInfo::Impl::Build() {
     }
 
     freqEditor = new FreqLineEdit(table->viewport());
-    toneList = new ListEditor(table->viewport());
-    valueLists[3] = toneList;
-    valueLists[4] = toneList;
-    for (int column = 5; column <= kLastDataColumn; ++column)
-        valueLists[static_cast<std::size_t>(column)] = new ListEditor(table->viewport());
+    for (int column = 0; column < kColumnCount; ++column)
+        if (OwnsList(column))
+            valueLists[static_cast<std::size_t>(column)] = new ListEditor(table->viewport());
+    for (int column = 0; column < kColumnCount; ++column)
+        if (GridColumn(column).editor == CellEditor::List)
+            valueLists[static_cast<std::size_t>(column)] =
+                valueLists[static_cast<std::size_t>(ListOwner(column))];
     freqEditor->hide();
     for (ListEditor* list : valueLists)
         if (list)
@@ -207,7 +189,7 @@ void FrmCommChInfo::Impl::FitColumns() {
     for (int column = 0; column < kColumnCount; ++column) {
         if (table->isColumnHidden(column))
             continue;
-        int width = TwipsToPixels(kColumnTwips[static_cast<std::size_t>(column)], q);
+        int width = TwipsToPixels(GridColumn(column).widthTwips, q);
         for (const int language : {1, 2}) {
             const QString heading = TextIn(HeaderId(column), language);
             width = std::max(width, HeadingWidth(headings, heading) + kPadding);
@@ -215,7 +197,7 @@ void FrmCommChInfo::Impl::FitColumns() {
                 width = std::max(width,
                                  cells.horizontalAdvance(FromStd(entry)) + kPadding + kListArrow);
         }
-        if (column == 1 || column == 2)
+        if (GridColumn(column).editor == CellEditor::FrequencyBox)
             width =
                 std::max(width, cells.horizontalAdvance(QStringLiteral("000.00000")) + kPadding);
         for (const int language : {1, 2})
@@ -239,8 +221,8 @@ void FrmCommChInfo::Impl::FitColumns() {
 
 void FrmCommChInfo::Impl::FillLists() {
     const int language = State().LanguageIndex;
-    for (int column = 3; column <= kLastDataColumn; ++column)
-        if (column != 4) // the encode column shares the decode column's list
+    for (int column = 0; column < kColumnCount; ++column)
+        if (OwnsList(column))
             FillList(valueLists[static_cast<std::size_t>(column)], ListTexts(column, language));
 }
 
@@ -259,29 +241,18 @@ void FrmCommChInfo::Impl::SetCell(int row, int column, const QString& text) {
 }
 
 void FrmCommChInfo::Impl::ClearRow(int row) {
-    for (int column = 1; column <= kLastDataColumn; ++column)
-        SetCell(row, column, QString());
+    for (int column = 0; column < kColumnCount; ++column)
+        if (IsDataColumn(column))
+            SetCell(row, column, QString());
 }
 
 void FrmCommChInfo::Impl::ShowRecord(int row, ChannelRecord& channel, Notices& notices) {
-    const ProgramState& state = State();
-    const int language = state.LanguageIndex;
-    const auto show = [&](int column, const std::string& text) {
-        SetCell(row, column, FromStd(text));
-    };
-    show(1, FreqDigitsToText(state, TrimNul(channel.RxFreq.str()), &notices));
-    const std::string tx = TrimNul(channel.TxFreq.str());
-    const bool transmitOff = tx.empty() || tx == kNoTxFreq;
-    show(2, transmitOff ? std::string() : FreqDigitsToText(state, tx, &notices));
-    show(3, r4mxt::CellText(channel, kRxToneItem, language));
-    show(4, transmitOff ? std::string() : r4mxt::CellText(channel, kTxToneItem, language));
-    show(5, r4mxt::CellText(channel, kTxPowerItem, language));
-    show(6, r4mxt::CellText(channel, kScanAddItem, language));
     if (channel.OptSignal > 2)
         channel.OptSignal = 0;
-    show(7, r4mxt::CellText(channel, kOptSignalItem, language));
-    show(8, r4mxt::CellText(channel, kPttIdItem, language));
-    show(9, r4mxt::CellText(channel, kSpacingItem, language));
+    for (int column = 0; column < kColumnCount; ++column)
+        if (IsDataColumn(column))
+            SetCell(row, column,
+                    FromStd(GridCellText(State(), channel, FieldOf(column), &notices)));
 }
 
 void FrmCommChInfo::Impl::ShowRow(int row, Notices& notices) {

@@ -2,6 +2,7 @@
 // The channel grid child window: the VFO and the 128 channel rows of the document, edited
 // in place. A view over the document: every cell is stored through CommitCell.
 #include "editors/common/editor_window.h"
+#include "model/channel_columns.h"
 
 #include <QWidget>
 #include <memory>
@@ -13,10 +14,11 @@ namespace r4mxt::ui {
 class FrmCommChInfo : public QWidget, public EditorWindow {
     Q_OBJECT
   public:
-    // Row 0 is the header row: row 1 the VFO, row n + 1 channel n.
+    // Row 0 is the header row: row 1 the VFO, row n + 1 channel n. The columns are those of
+    // kChannelColumns, in its order.
     static constexpr int kRowCount = 130;
-    static constexpr int kColumnCount = 11;
-    static constexpr int kMoreColumn = 10;
+    static constexpr int kColumnCount = static_cast<int>(kChannelColumns.size());
+    static constexpr int kMoreColumn = ColumnOf(ChannelField::None);
 
     explicit FrmCommChInfo(QWidget* parent = nullptr);
     ~FrmCommChInfo() override;
@@ -37,7 +39,7 @@ class FrmCommChInfo : public QWidget, public EditorWindow {
     QString Caption() const override { return windowTitle(); }
 
     int currentRow() const;    // 1..129
-    int currentColumn() const; // 0..10
+    int currentColumn() const; // a position in kChannelColumns
     void setCurrentCell(int row, int column);
     QString cellText(int row, int column) const;
     // The table and the open in-place editor (nullptr when none), for keys and clicks.

@@ -11,13 +11,19 @@
 namespace r4mxt::ui {
 namespace {
 
-constexpr int kRxColumn = 1;
-constexpr int kTxColumn = 2;
-constexpr int kEncodeColumn = 4;
-constexpr int kSpacingColumn = 9;
+constexpr int kRxColumn = ColumnOf(ChannelField::RxFreq);
+constexpr int kTxColumn = ColumnOf(ChannelField::TxFreq);
+constexpr int kEncodeColumn = ColumnOf(ChannelField::TxTone);
 
 bool IsHiddenColumn(int column) {
-    return column == 7 || column == 8;
+    return column >= 0 && column < FrmCommChInfo::kColumnCount && !GridColumn(column).shown();
+}
+
+// A hidden column is passed over to the next shown one.
+int ShownColumnFrom(int column) {
+    while (IsHiddenColumn(column))
+        ++column;
+    return column;
 }
 
 // The cell shows a typed frequency as "000.00000" until the stored value is drawn.
@@ -47,10 +53,10 @@ void FrmCommChInfo::Impl::ConnectEditing() {
         if (openEditor == freqEditor)
             Guard("Text1_Validate", [this] { SaveShowGridData(true); });
     });
-    for (int column = 3; column <= kSpacingColumn; ++column) {
+    for (int column = 0; column < kColumnCount; ++column) {
+        if (!OwnsList(column))
+            continue;
         ListEditor* list = valueLists[static_cast<std::size_t>(column)];
-        if (column == kEncodeColumn)
-            continue; // shares the decode column's list
         QObject::connect(list, &ListEditor::enterPressed, q,
                          [this] { Guard("Combo_KeyPress", [this] { ListEnter(); }); });
         QObject::connect(list, &ListEditor::escapePressed, q,
@@ -85,11 +91,11 @@ void FrmCommChInfo::Impl::MoveTo(int row, int column) {
 }
 
 QWidget* FrmCommChInfo::Impl::EditorFor(int column) const {
-    if (column == kRxColumn || column == kTxColumn)
+    if (!IsDataColumn(column))
+        return nullptr;
+    if (GridColumn(column).editor == CellEditor::FrequencyBox)
         return freqEditor;
-    if (column > kTxColumn && column <= kSpacingColumn)
-        return valueLists[static_cast<std::size_t>(column)];
-    return nullptr;
+    return valueLists[static_cast<std::size_t>(column)];
 }
 
 void FrmCommChInfo::Impl::EnterCell(int row) {
@@ -111,9 +117,9 @@ void FrmCommChInfo::Impl::DoubleClick() {
         SaveShowGridData(true);
         const int current = CurrentRow();
         if (IsHiddenColumn(CurrentColumn()))
-            MoveTo(current, kSpacingColumn);
+            MoveTo(current, ShownColumnFrom(CurrentColumn()));
         const int column = CurrentColumn();
-        if (column >= kTxColumn && column <= kSpacingColumn && !FlexConcludeRx()) {
+        if (IsDataColumn(column) && column != kRxColumn && !FlexConcludeRx()) {
             EnterGridEdit(); // the receive cell of an empty row comes first
             return;
         }
@@ -130,9 +136,8 @@ void FrmCommChInfo::Impl::GridNextCol() {
     // No encode tone without a transmit frequency.
     if (next == kEncodeColumn && CellText(row, kEncodeColumn).isEmpty())
         next = kEncodeColumn + 1;
-    if (IsHiddenColumn(next))
-        next = kSpacingColumn;
-    if (next < kMoreColumn) {
+    next = ShownColumnFrom(next);
+    if (IsDataColumn(next)) {
         MoveTo(row, next);
     } else {
         // Two moves, one entry: the step to column 1 of this row is not a cell entry.
@@ -225,7 +230,7 @@ void FrmCommChInfo::Impl::SaveShowGridData(bool refresh) {
     if (editor->hasFocus())
         table->setFocus();
     editor->hide();
-    CommitCell(row, column, text, refresh, q);
+    CommitCell(row, FieldOf(column), text, refresh, q);
 }
 
 // Escape closes the editor and leaves the cell, and the channel behind it, as they were.
@@ -254,7 +259,7 @@ void FrmCommChInfo::Impl::FrequencyEnter() {
 }
 
 void FrmCommChInfo::Impl::ListEnter() {
-    if (openEditor && openEditor != freqEditor && editColumn <= kSpacingColumn)
+    if (openEditor && openEditor != freqEditor && IsDataColumn(editColumn))
         GridNextCol();
 }
 
@@ -264,7 +269,7 @@ void FrmCommChInfo::Impl::ListChosen(ListEditor* list) {
     // A chosen entry is stored at once; the row is drawn again when the editor is left.
     const QString text = list->currentText();
     SetCell(editRow, editColumn, text);
-    CommitCell(editRow, editColumn, text, false, q);
+    CommitCell(editRow, FieldOf(editColumn), text, false, q);
 }
 
 } // namespace r4mxt::ui

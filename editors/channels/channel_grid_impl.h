@@ -18,14 +18,36 @@ class QPushButton;
 
 namespace r4mxt::ui {
 
+inline const ChannelColumn& GridColumn(int column) {
+    return kChannelColumns[static_cast<std::size_t>(column)];
+}
+inline ChannelField FieldOf(int column) {
+    return GridColumn(column).field;
+}
+// A cell that shows a field edited in place: a frequency or a list entry.
+inline bool IsDataColumn(int column) {
+    if (column < 0 || column >= FrmCommChInfo::kColumnCount)
+        return false;
+    const CellEditor editor = GridColumn(column).editor;
+    return editor == CellEditor::FrequencyBox || editor == CellEditor::List;
+}
+// The column whose list editor a list column uses: the encode column offers the decode
+// column's list (one list of the 283 tones).
+inline int ListOwner(int column) {
+    return FieldOf(column) == ChannelField::TxTone ? ColumnOf(ChannelField::RxTone) : column;
+}
+// A list column with a list editor of its own.
+inline bool OwnsList(int column) {
+    return GridColumn(column).editor == CellEditor::List && ListOwner(column) == column;
+}
+
 struct FrmCommChInfo::Impl {
     explicit Impl(FrmCommChInfo* owner) : q(owner) {}
 
     FrmCommChInfo* q;
     GridTable* table = nullptr;
-    FreqLineEdit* freqEditor = nullptr;                 // columns 1 and 2
-    ListEditor* toneList = nullptr;                     // columns 3 and 4
-    std::array<ListEditor*, kColumnCount> valueLists{}; // columns 5 to 9
+    FreqLineEdit* freqEditor = nullptr;                 // the frequency columns
+    std::array<ListEditor*, kColumnCount> valueLists{}; // the list columns
     QPushButton* moreButton = nullptr;
     QPushButton* closeButton = nullptr;
 

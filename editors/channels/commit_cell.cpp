@@ -24,16 +24,17 @@ void RefreshEditDialog() {
     emit ChannelWindows().editDialogRefresh();
 }
 
-void StoreCell(ProgramState& state, int row, int item, std::string_view text, Notices* notices) {
+void StoreCell(ProgramState& state, int row, ChannelField field, std::string_view text,
+               Notices* notices) {
     if (row < kVfoRow || row > kLastChannelRow)
         return;
     std::string value(text);
-    const bool isFrequency = item == kItemRxFreq || item == kItemTxFreq;
+    const bool isFrequency = field == ChannelField::RxFreq || field == ChannelField::TxFreq;
     if (isFrequency && !value.empty())
-        value = FormatFreqInput(state, value, item, notices);
+        value = FormatFreqInput(state, value, field, notices);
 
     const int number = row - 1;
-    const bool clearsReceive = item == kItemRxFreq && value.empty();
+    const bool clearsReceive = field == ChannelField::RxFreq && value.empty();
     if (ChannelRecord* channel = ChannelByNumber(state, number)) {
         if (clearsReceive) {
             // The VFO stays when its receive frequency is cleared; a channel goes.
@@ -43,11 +44,11 @@ void StoreCell(ProgramState& state, int row, int item, std::string_view text, No
         }
         // Worked on a copy so that a failing rule leaves the stored record whole.
         ChannelRecord changed = *channel;
-        SetChannelField(state, changed, item, value);
+        SetChannelField(state, changed, field, value);
         *channel = changed;
         return;
     }
-    if (item != kItemRxFreq || value.empty())
+    if (field != ChannelField::RxFreq || value.empty())
         return; // an empty row takes nothing but a receive frequency
     if (number == 0)
         SetVfo(state, value);
@@ -62,9 +63,9 @@ void ShowNotices(QWidget* parent, const Notices& notices) {
     }
 }
 
-void CommitCell(int row, int item, const QString& text, bool refresh, QWidget* parent) {
+void CommitCell(int row, ChannelField field, const QString& text, bool refresh, QWidget* parent) {
     Notices notices;
-    StoreCell(State(), row, item, text.toStdString(), &notices);
+    StoreCell(State(), row, field, text.toStdString(), &notices);
     ChannelWindowLinks& windows = ChannelWindows();
     ShowNotices(parent ? parent : windows.grid.data(), notices);
     if (refresh && windows.grid)

@@ -1,6 +1,7 @@
 #pragma once
 // The one store step of the channel windows: the grid, the channel edit dialog and the batch
 // editor all put a cell's text into the document through CommitCell.
+#include "model/channel_field.h"
 #include "model/channels.h"
 #include "model/messages.h"
 #include "model/program_state.h"
@@ -16,8 +17,7 @@ namespace r4mxt::ui {
 
 class FrmCommChInfo;
 
-// Rows: 1 the VFO, n + 1 channel n. Items: the grid column, which is also the field item of
-// SetChannelField (1 receive ... 9 spacing; the edit dialog uses 10 to 17 as well).
+// Rows: 1 the VFO, n + 1 channel n.
 inline constexpr int kVfoRow = 1;
 inline constexpr int kLastChannelRow = 129;
 
@@ -47,12 +47,14 @@ void RefreshEditDialog();
 
 // Stores the text of one cell without showing anything. A typed frequency is formatted and
 // clamped first; the corrections are raised into `notices`. Rows outside 1..129 are ignored.
-void StoreCell(ProgramState& state, int row, int item, std::string_view text, Notices* notices);
+void StoreCell(ProgramState& state, int row, ChannelField field, std::string_view text,
+               Notices* notices);
 
 // StoreCell on the program state, then shows what it raised ("Frequency is out of range."
 // with a warning icon), redraws the grid row when `refresh` is set and refreshes an open
 // channel edit dialog.
-void CommitCell(int row, int item, const QString& text, bool refresh, QWidget* parent = nullptr);
+void CommitCell(int row, ChannelField field, const QString& text, bool refresh,
+                QWidget* parent = nullptr);
 
 // Shows the messages of the data model in the current language.
 void ShowNotices(QWidget* parent, const Notices& notices);

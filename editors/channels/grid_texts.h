@@ -7,8 +7,9 @@
 
 namespace r4mxt::ui {
 
-// Ids: "grid.header.0" to "grid.header.10", "grid.caption" (with %1 for the channel number
-// text), "grid.more" (the button that opens the channel edit dialog), "grid.moreCell".
+// Ids: "grid.caption" (with %1 for the channel number text), "grid.more" (the button that
+// opens the channel edit dialog), "grid.moreCell". The column headings are the data model's
+// ChannelColumnTexts().
 std::span<const TextEntry> ChannelGridTexts();
 
 } // namespace r4mxt::ui

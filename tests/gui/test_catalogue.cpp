@@ -53,7 +53,7 @@ class TestCatalogue : public QObject {
         }
         // The shell's own tables, the model's and the link's messages and the channel grid.
         QVERIFY(AllTextTables().size() >= 5);
-        QVERIFY(seen.contains("grid.header.1"));
+        QVERIFY(seen.contains("grid.header.RxFreq"));
         QVERIFY(seen.contains("link.ConfirmRead"));
         QVERIFY(seen.contains("link.GivenPasswordMismatch"));
         QVERIFY(seen.contains("msg.FileError"));

@@ -327,7 +327,7 @@ class TestChannelGrid : public QObject {
 
     void doubleClickSendsToTheCellThatMustComeFirst() {
         AddChannel(State(), 5, "450.00000");
-        StoreCell(State(), 6, 2, "", nullptr); // channel 5 without transmit
+        StoreCell(State(), 6, ChannelField::TxFreq, "", nullptr); // channel 5 without transmit
         openGrid();
         doubleClick(8, 3); // empty row: receive first
         QVERIFY(qobject_cast<QLineEdit*>(grid_->activeEditor()));

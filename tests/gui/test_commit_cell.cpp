@@ -45,7 +45,7 @@ class TestCommitCell : public QObject {
     }
 
     void receiveOnEmptyVfoRowCreatesTheVfo() {
-        StoreCell(State(), 1, 1, "450", nullptr);
+        StoreCell(State(), 1, ChannelField::RxFreq, "450", nullptr);
         const ChannelRecord& vfo = State().Side.VfoRecord;
         QCOMPARE(vfo.InUse, 1);
         QCOMPARE(vfo.Number, 0);
@@ -57,18 +57,18 @@ class TestCommitCell : public QObject {
     void clearingTheVfoReceiveKeepsTheVfo() {
         SetVfo(State(), "450.00000");
         const SideSettings before = State().Side;
-        StoreCell(State(), 1, 1, "", nullptr);
+        StoreCell(State(), 1, ChannelField::RxFreq, "", nullptr);
         QVERIFY(State().Side == before);
-        StoreCell(State(), 1, 5, "Low", nullptr);
+        StoreCell(State(), 1, ChannelField::TxPower, "Low", nullptr);
         QCOMPARE(State().Side.VfoRecord.TxPower, 0);
     }
 
     void emptyRowTakesOnlyAReceiveFrequency() {
-        StoreCell(State(), 6, 5, "Low", nullptr);
-        StoreCell(State(), 6, 2, "450", nullptr);
-        StoreCell(State(), 6, 1, "", nullptr);
+        StoreCell(State(), 6, ChannelField::TxPower, "Low", nullptr);
+        StoreCell(State(), 6, ChannelField::TxFreq, "450", nullptr);
+        StoreCell(State(), 6, ChannelField::RxFreq, "", nullptr);
         QCOMPARE(State().Doc.ChannelCount, 0);
-        StoreCell(State(), 6, 1, "450", nullptr);
+        StoreCell(State(), 6, ChannelField::RxFreq, "450", nullptr);
         QCOMPARE(FindChannel(State(), 5), 5);
     }
 
@@ -76,11 +76,11 @@ class TestCommitCell : public QObject {
     void rowsAddressChannelsByNumber() {
         AddChannel(State(), 7, "440.00000");
         AddChannel(State(), 5, "450.00000");
-        StoreCell(State(), 6, 5, "Low", nullptr);
+        StoreCell(State(), 6, ChannelField::TxPower, "Low", nullptr);
         QCOMPARE(ChannelByNumber(State(), 5)->TxPower, 0);
         QCOMPARE(ChannelByNumber(State(), 7)->TxPower, 1);
 
-        StoreCell(State(), 6, 1, "", nullptr);
+        StoreCell(State(), 6, ChannelField::RxFreq, "", nullptr);
         QCOMPARE(FindChannel(State(), 5), -1);
         QCOMPARE(State().Doc.ChannelCount, 1);
         QCOMPARE(State().Doc.ChannelList[0].Number, 7);
@@ -88,8 +88,8 @@ class TestCommitCell : public QObject {
 
     void rowsOutsideTheGridAreIgnored() {
         const Document before = State().Doc;
-        StoreCell(State(), 0, 1, "450", nullptr);
-        StoreCell(State(), 130, 1, "450", nullptr);
+        StoreCell(State(), 0, ChannelField::RxFreq, "450", nullptr);
+        StoreCell(State(), 130, ChannelField::RxFreq, "450", nullptr);
         QVERIFY(State().Doc == before);
         QCOMPARE(State().Side.VfoRecord.InUse, 0);
     }
@@ -99,7 +99,7 @@ class TestCommitCell : public QObject {
         int refreshed = 0;
         QObject::connect(&ChannelWindows(), &ChannelWindowLinks::editDialogRefresh,
                          [&refreshed] { ++refreshed; });
-        CommitCell(6, 2, "510", false);
+        CommitCell(6, ChannelField::TxFreq, "510", false);
         QCOMPARE(ChannelByNumber(State(), 5)->TxFreq.str(), std::string("48000000"));
         QCOMPARE(prompter_.messages.size(), std::size_t(1));
         QCOMPARE(prompter_.messages[0].text, QString("Frequency is out of range."));
@@ -107,7 +107,7 @@ class TestCommitCell : public QObject {
         QCOMPARE(refreshed, 1);
 
         State().LanguageIndex = 2;
-        CommitCell(6, 1, "300", true);
+        CommitCell(6, ChannelField::RxFreq, "300", true);
         QCOMPARE(Rx(*ChannelByNumber(State(), 5)), std::string("40000000"));
         QCOMPARE(prompter_.messages.back().text, QString("频率超出范围。"));
         QCOMPARE(refreshed, 2);

@@ -114,7 +114,7 @@ TEST_F(Channels, AddChecksThePriorityChannel) {
 
 TEST_F(Channels, PasteOntoAMissingChannelAppendsIt) {
     Add({1, 2});
-    SetChannelField(state, *ChannelByNumber(state, 1), kTxPowerItem, "Low");
+    SetChannelField(state, *ChannelByNumber(state, 1), ChannelField::TxPower, "Low");
     CopyChannel(state, 1);
     PasteChannel(state, 8);
     EXPECT_EQ(SlotNumbers(), (std::vector<int>{1, 2, 8}));
@@ -125,7 +125,7 @@ TEST_F(Channels, PasteOntoAMissingChannelAppendsIt) {
 
 TEST_F(Channels, PasteOntoAnExistingChannelKeepsItsNumberAndSlot) {
     Add({1, 2});
-    SetChannelField(state, *ChannelByNumber(state, 2), kRxFreqItem, "447.12500");
+    SetChannelField(state, *ChannelByNumber(state, 2), ChannelField::RxFreq, "447.12500");
     CopyChannel(state, 2);
     PasteChannel(state, 1);
     EXPECT_EQ(SlotNumbers(), (std::vector<int>{1, 2}));
@@ -175,9 +175,9 @@ TEST_F(Channels, ReclampFollowsTheBandExtension) {
     state.Side.BandExtension = 1;
     SetVfo(state, "510.00000");
     Add({1, 2});
-    SetChannelField(state, *ChannelByNumber(state, 1), kRxFreqItem, "505.00000");
-    SetChannelField(state, *ChannelByNumber(state, 1), kTxFreqItem, "505.00000");
-    SetChannelField(state, *ChannelByNumber(state, 2), kTxFreqItem, "");
+    SetChannelField(state, *ChannelByNumber(state, 1), ChannelField::RxFreq, "505.00000");
+    SetChannelField(state, *ChannelByNumber(state, 1), ChannelField::TxFreq, "505.00000");
+    SetChannelField(state, *ChannelByNumber(state, 2), ChannelField::TxFreq, "");
     state.Side.BandExtension = 0;
     ReclampTxFrequencies(state);
     EXPECT_EQ(state.Side.VfoRecord.TxFreq.str(), "48000000");

@@ -25,7 +25,7 @@ struct Start {
 struct Rule {
     const char* rule;
     Start start;
-    int item;
+    ChannelField item;
     const char* text;
     std::function<void(ChannelRecord&)> changes; // from the starting channel
 };
@@ -48,12 +48,12 @@ const Rule kRules[] = {
     // Frequencies.
     {"receive frequency alone",
      {},
-     kRxFreqItem,
+     ChannelField::RxFreq,
      "446.50000",
      [](ChannelRecord& c) { c.RxFreq = "44650000"; }},
     {"a transmit frequency clears the transmit flag",
      {},
-     kTxFreqItem,
+     ChannelField::TxFreq,
      "446.90000",
      [](ChannelRecord& c) {
          c.TxFreq = "44690000";
@@ -61,7 +61,7 @@ const Rule kRules[] = {
      }},
     {"no transmit frequency: no encode tone, no reverse, flag set",
      {.rxTone = "0201", .txTone = "0100", .reverse = 1, .txFlag = 0},
-     kTxFreqItem,
+     ChannelField::TxFreq,
      "",
      [](ChannelRecord& c) {
          c.TxFreq = "FFFFFFFF";
@@ -73,7 +73,7 @@ const Rule kRules[] = {
     // Decode tone.
     {"decode tone on a tone-free channel is copied to encode",
      {},
-     kRxToneItem,
+     ChannelField::RxTone,
      "D023N",
      [](ChannelRecord& c) {
          c.RxTone = "0201";
@@ -81,17 +81,17 @@ const Rule kRules[] = {
      }},
     {"decode tone leaves an encode tone already set",
      {.txTone = "0131"},
-     kRxToneItem,
+     ChannelField::RxTone,
      "67.0",
      [](ChannelRecord& c) { c.RxTone = "0100"; }},
     {"changed decode tone is not copied to an empty encode",
      {.rxTone = "0100"},
-     kRxToneItem,
+     ChannelField::RxTone,
      "D765I",
      [](ChannelRecord& c) { c.RxTone = "0373"; }},
     {"decode tone cleared: repeater lock-out becomes carrier",
      {.rxTone = "0201", .txTone = "0201", .busyLockout = 2},
-     kRxToneItem,
+     ChannelField::RxTone,
      "None",
      [](ChannelRecord& c) {
          c.RxTone = "FFFF";
@@ -99,17 +99,17 @@ const Rule kRules[] = {
      }},
     {"decode tone cleared: option-signalling lock-out stays",
      {.rxTone = "0201", .txTone = "0201", .busyLockout = 3},
-     kRxToneItem,
+     ChannelField::RxTone,
      "None",
      [](ChannelRecord& c) { c.RxTone = "FFFF"; }},
     {"decode tone None on a tone-free repeater channel",
      {.busyLockout = 2},
-     kRxToneItem,
+     ChannelField::RxTone,
      "None",
      [](ChannelRecord& c) { c.BusyLockout = 1; }},
     {"decode tone set: repeater lock-out stays",
      {.busyLockout = 2},
-     kRxToneItem,
+     ChannelField::RxTone,
      "D023I",
      [](ChannelRecord& c) {
          c.RxTone = "0301";
@@ -119,7 +119,7 @@ const Rule kRules[] = {
     // Encode tone.
     {"encode tone on a tone-free channel is copied to decode",
      {.busyLockout = 2},
-     kTxToneItem,
+     ChannelField::TxTone,
      "254.1",
      [](ChannelRecord& c) {
          c.RxTone = "0131";
@@ -127,24 +127,24 @@ const Rule kRules[] = {
      }},
     {"encode tone None on a tone-free repeater channel: the copy, then the lock-out rule",
      {.busyLockout = 2},
-     kTxToneItem,
+     ChannelField::TxTone,
      "None",
      [](ChannelRecord& c) { c.BusyLockout = 1; }},
     {"encode tone leaves a decode tone already set",
      {.rxTone = "0201", .busyLockout = 2},
-     kTxToneItem,
+     ChannelField::TxTone,
      "D023N",
      [](ChannelRecord& c) { c.TxTone = "0201"; }},
     {"encode tone cleared without a copy: lock-out untouched",
      {.txTone = "0100", .busyLockout = 2},
-     kTxToneItem,
+     ChannelField::TxTone,
      "None",
      [](ChannelRecord& c) { c.TxTone = "FFFF"; }},
 
     // Optional signalling.
     {"signalling None drops option-signalling lock-out and unmute 2",
      {.rxTone = "0201", .txTone = "0201", .busyLockout = 3, .optSignal = 2, .spUnmute = 2},
-     kOptSignalItem,
+     ChannelField::OptSignal,
      "None",
      [](ChannelRecord& c) {
          c.OptSignal = 0;
@@ -153,7 +153,7 @@ const Rule kRules[] = {
      }},
     {"signalling None drops unmute 1",
      {.optSignal = 1, .spUnmute = 1},
-     kOptSignalItem,
+     ChannelField::OptSignal,
      "None",
      [](ChannelRecord& c) {
          c.OptSignal = 0;
@@ -161,12 +161,12 @@ const Rule kRules[] = {
      }},
     {"signalling None keeps carrier lock-out",
      {.busyLockout = 1, .optSignal = 1},
-     kOptSignalItem,
+     ChannelField::OptSignal,
      "None",
      [](ChannelRecord& c) { c.OptSignal = 0; }},
     {"signalling None without decode tone: repeater becomes carrier",
      {.busyLockout = 2, .optSignal = 1},
-     kOptSignalItem,
+     ChannelField::OptSignal,
      "None",
      [](ChannelRecord& c) {
          c.OptSignal = 0;
@@ -174,12 +174,12 @@ const Rule kRules[] = {
      }},
     {"signalling None with decode tone: repeater stays",
      {.rxTone = "0201", .txTone = "0201", .busyLockout = 2, .optSignal = 1},
-     kOptSignalItem,
+     ChannelField::OptSignal,
      "None",
      [](ChannelRecord& c) { c.OptSignal = 0; }},
     {"signalling DTMF without decode tone: repeater becomes carrier",
      {.busyLockout = 2, .spUnmute = 2},
-     kOptSignalItem,
+     ChannelField::OptSignal,
      "DTMF",
      [](ChannelRecord& c) {
          c.OptSignal = 1;
@@ -187,29 +187,29 @@ const Rule kRules[] = {
      }},
     {"signalling FleetSync keeps what depends on signalling",
      {.busyLockout = 3, .optSignal = 1, .spUnmute = 1},
-     kOptSignalItem,
+     ChannelField::OptSignal,
      "FleetSync",
      [](ChannelRecord& c) { c.OptSignal = 2; }},
 
     // Unmute texts follow the decode tone; lock-out is stored as chosen.
     {"unmute without decode tone reads the carrier texts",
      {},
-     kSpUnmuteItem,
+     ChannelField::SpUnmute,
      "Carrier or Opt.Sig",
      [](ChannelRecord& c) { c.SpUnmute = 2; }},
     {"unmute with decode tone reads the QT/DQT texts",
      {.rxTone = "0100", .txTone = "0100"},
-     kSpUnmuteItem,
+     ChannelField::SpUnmute,
      "QT/DQT + Opt.Sig.",
      [](ChannelRecord& c) { c.SpUnmute = 1; }},
     {"unmute text of the other variant changes nothing",
      {.spUnmute = 1},
-     kSpUnmuteItem,
+     ChannelField::SpUnmute,
      "QT/DQT",
      [](ChannelRecord&) {}},
     {"repeater lock-out chosen directly is kept",
      {},
-     kBusyLockoutItem,
+     ChannelField::BusyLockout,
      "Repeater",
      [](ChannelRecord& c) { c.BusyLockout = 2; }},
 };

@@ -71,28 +71,29 @@ struct ClampCase {
     const char* band;
     int extension;
     double mhz;
-    int item;
+    ChannelField item;
     double expected;
 };
 
 TEST(ClampFreq, BandLimitsAndExtension) {
     const ClampCase cases[] = {
-        {"400 - 480 MHz", 0, 500, kItemRxFreq, 500},   // receive reaches 520 always
-        {"400 - 480 MHz", 0, 500, kItemTxFreq, 480},   // transmit only to the band edge
-        {"400 - 480 MHz", 1, 500, kItemTxFreq, 500},   // unless the band is extended
-        {"400 - 480 MHz", 1, 530, kItemTxFreq, 520},   // and then to 520
-        {"400 - 480 MHz", 0, 530, kItemRxFreq, 520},   //
-        {"400 - 480 MHz", 0, 390, kItemRxFreq, 400},   //
-        {"400 - 480 MHz", 1, 390, kItemTxFreq, 400},   //
-        {"136 - 174 MHz", 1, 180, kItemRxFreq, 174},   // no extension outside 400 - 480
-        {"136 - 174 MHz", 0, 150, kItemTxFreq, 150},   //
-        {"446 - 447 MHz", 1, 447.5, kItemRxFreq, 447}, //
+        {"400 - 480 MHz", 0, 500, ChannelField::RxFreq, 500},   // receive reaches 520 always
+        {"400 - 480 MHz", 0, 500, ChannelField::TxFreq, 480},   // transmit only to the band edge
+        {"400 - 480 MHz", 1, 500, ChannelField::TxFreq, 500},   // unless the band is extended
+        {"400 - 480 MHz", 1, 530, ChannelField::TxFreq, 520},   // and then to 520
+        {"400 - 480 MHz", 0, 530, ChannelField::RxFreq, 520},   //
+        {"400 - 480 MHz", 0, 390, ChannelField::RxFreq, 400},   //
+        {"400 - 480 MHz", 1, 390, ChannelField::TxFreq, 400},   //
+        {"136 - 174 MHz", 1, 180, ChannelField::RxFreq, 174},   // no extension outside 400 - 480
+        {"136 - 174 MHz", 0, 150, ChannelField::TxFreq, 150},   //
+        {"446 - 447 MHz", 1, 447.5, ChannelField::RxFreq, 447}, //
     };
     for (const ClampCase& c : cases) {
         const ProgramState state = StateInBand(c.band, c.extension);
         Notices warn;
         EXPECT_EQ(ClampFreq(state, c.mhz, c.item, &warn), c.expected)
-            << c.band << " ext " << c.extension << " " << c.mhz << " item " << c.item;
+            << c.band << " ext " << c.extension << " " << c.mhz << " item "
+            << static_cast<int>(c.item);
         EXPECT_EQ(warn.empty(), c.mhz == c.expected) << c.band << " " << c.mhz;
         if (!warn.empty()) {
             EXPECT_EQ(warn.raised, std::vector<Msg>{Msg::FrequencyOutOfRange});
@@ -103,16 +104,16 @@ TEST(ClampFreq, BandLimitsAndExtension) {
 TEST(FormatFreqInput, ClampsAndFormats) {
     const ProgramState state = StateInBand("400 - 480 MHz");
     Notices warn;
-    EXPECT_EQ(FormatFreqInput(state, "510", kItemRxFreq, &warn), "510.00000");
+    EXPECT_EQ(FormatFreqInput(state, "510", ChannelField::RxFreq, &warn), "510.00000");
     EXPECT_TRUE(warn.empty());
-    EXPECT_EQ(FormatFreqInput(state, "446.00625", kItemTxFreq, &warn), "446.00625");
+    EXPECT_EQ(FormatFreqInput(state, "446.00625", ChannelField::TxFreq, &warn), "446.00625");
     EXPECT_TRUE(warn.empty());
-    EXPECT_EQ(FormatFreqInput(state, "510", kItemTxFreq, &warn), "480.00000");
+    EXPECT_EQ(FormatFreqInput(state, "510", ChannelField::TxFreq, &warn), "480.00000");
     EXPECT_EQ(warn.raised, std::vector<Msg>{Msg::FrequencyOutOfRange});
     Notices junk;
-    EXPECT_EQ(FormatFreqInput(state, "4.4.6", kItemRxFreq, &junk), "400.00000");
+    EXPECT_EQ(FormatFreqInput(state, "4.4.6", ChannelField::RxFreq, &junk), "400.00000");
     EXPECT_EQ(junk.raised, std::vector<Msg>{Msg::FrequencyOutOfRange});
-    EXPECT_EQ(FormatFreqInput(state, "x", kItemRxFreq), "400.00000");
+    EXPECT_EQ(FormatFreqInput(state, "x", ChannelField::RxFreq), "400.00000");
 }
 
 } // namespace

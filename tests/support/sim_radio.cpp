@@ -28,7 +28,7 @@ std::vector<uint8_t> ProgrammedRadioMemory() {
     AddChannel(radio, 1, "446.00625");
     AddChannel(radio, 2, "446.01875");
     AddChannel(radio, 45, "446.55000");
-    SetChannelField(radio, *ChannelByNumber(radio, 45), kRxToneItem, "D023N");
+    SetChannelField(radio, *ChannelByNumber(radio, 45), ChannelField::RxTone, "D023N");
     SetVfo(radio, "446.25000");
     radio.Doc.Messages.Line1 = WithNul("DEALER 42");
     ClearImage(radio.Image);
