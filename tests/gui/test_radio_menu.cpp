@@ -158,18 +158,8 @@ class TestRadioMenu : public QObject {
         QTest::keyClick(grid->activeEditor(), Qt::Key_Return);
         QVERIFY(ChannelByNumber(State(), 10));
 
-        prompter_->answers = {MsgAnswer::Ok};
-        press(QKeySequence(Qt::CTRL | Qt::Key_W));
-        QVERIFY(QTest::qWaitFor([this] { return !prompter_->messages.empty(); }, 5000));
-        QVERIFY(waitForTransferEnd());
-        QCOMPARE(prompter_->texts(), (QStringList{"Write data to radio.\r\nDo you wish continue?",
-                                                  "Write Data Completed."}));
-
-        const std::vector<uint8_t> memory = radio_->stopAndReadMemory();
-        QCOMPARE(memory.size(), std::size_t(4096));
-        const int at = ChannelImageOffset(10); // 446.30000 MHz = 446300000 Hz
-        QCOMPARE(std::vector<uint8_t>(memory.begin() + at, memory.begin() + at + 4),
-                 (std::vector<uint8_t>{0x1A, 0x99, 0xFF, 0x60}));
+        // 446.30000 MHz = 446300000 Hz
+        writeWithCtrlWAndExpect(10, {0x1A, 0x99, 0xFF, 0x60});
     }
 
     // A dealer types a value and, without leaving the cell, writes to the radio: the value
@@ -178,18 +168,8 @@ class TestRadioMenu : public QObject {
         typeWithoutLeavingTheCell(3, "446.4"); // channel 2
         if (QTest::currentTestFailed())
             return;
-        prompter_->answers = {MsgAnswer::Ok};
-        press(QKeySequence(Qt::CTRL | Qt::Key_W));
-        QVERIFY(QTest::qWaitFor([this] { return !prompter_->messages.empty(); }, 5000));
-        QVERIFY(waitForTransferEnd());
-        QCOMPARE(prompter_->texts(), (QStringList{"Write data to radio.\r\nDo you wish continue?",
-                                                  "Write Data Completed."}));
-
-        const std::vector<uint8_t> memory = radio_->stopAndReadMemory();
-        QCOMPARE(memory.size(), std::size_t(4096));
-        const int at = ChannelImageOffset(2); // 446.40000 MHz = 446400000 Hz
-        QCOMPARE(std::vector<uint8_t>(memory.begin() + at, memory.begin() + at + 4),
-                 (std::vector<uint8_t>{0x1A, 0x9B, 0x86, 0x00}));
+        // 446.40000 MHz = 446400000 Hz
+        writeWithCtrlWAndExpect(2, {0x1A, 0x9B, 0x86, 0x00});
     }
 
     // The same with Save from the menu: the file holds the value still in the editor.
@@ -212,6 +192,21 @@ class TestRadioMenu : public QObject {
     }
 
   private:
+    // Ctrl+W, the question answered OK, then the four bytes of `number`'s receive frequency
+    // in the simulated radio's memory.
+    void writeWithCtrlWAndExpect(int number, const std::vector<uint8_t>& rxBytes) {
+        prompter_->answers = {MsgAnswer::Ok};
+        press(QKeySequence(Qt::CTRL | Qt::Key_W));
+        QVERIFY(QTest::qWaitFor([this] { return !prompter_->messages.empty(); }, 5000));
+        QVERIFY(waitForTransferEnd());
+        QCOMPARE(prompter_->texts(), (QStringList{"Write data to radio.\r\nDo you wish continue?",
+                                                  "Write Data Completed."}));
+        const std::vector<uint8_t> memory = radio_->stopAndReadMemory();
+        QCOMPARE(memory.size(), std::size_t(4096));
+        const int at = ChannelImageOffset(number);
+        QCOMPARE(std::vector<uint8_t>(memory.begin() + at, memory.begin() + at + 4), rxBytes);
+    }
+
     // Opens the receive cell's editor of a grid row and types into it, leaving it open.
     void typeWithoutLeavingTheCell(int row, const char* text) {
         FrmCommChInfo* grid = window_->channelGrid();
