@@ -9,17 +9,27 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-bool IsChinese(int languageIndex) {
-    return languageIndex == 2;
-}
+// The value lists of the channel fields, entries separated by '\n'; the tone lists start with
+// "channel.None" and go on with the tone texts.
+constexpr TextEntry kChannelValueTexts[] = {
+    {"channel.None", "None", "无"},
+    {"channel.list.TxPower", "Low\nHigh", "低\n高"},
+    {"channel.list.ScanAdd", "Del\nAdd", "删除\n添加"},
+    {"channel.list.OptSignal", "None\nDTMF\nFleetSync", "无\nDTMF\nFleetSync"},
+    {"channel.list.PttId", "Off\nOn", "关\n开"},
+    {"channel.list.Spacing", "12.5K(Narrow)\n25K(Wide)", "12.5K(窄带)\n25K(宽带)"},
+    // Squelch unmute: with a decode tone, and on a channel without one.
+    {"channel.list.SpUnmute.Tone", "QT/DQT\nQT/DQT + Opt.Sig.\nQT/DQT or Opt.Sig",
+     "REPEAT\nQT/DQT +可选信令\nQT/DQT或可选信令"},
+    {"channel.list.SpUnmute.Carrier", "Carrier\nCarrier + Opt.Sig.\nCarrier or Opt.Sig",
+     "BUSY\n载波+可选信令\n载波或可选信令"},
+    {"channel.list.BusyLockout", "Off\nCarrier\nRepeater\nOption Signalling",
+     "关\n载波\nRepeater\n可选信令"},
+    {"channel.list.AutodialIndex", "1", "1"},
+};
 
-Texts SpUnmuteTexts(bool chinese, bool hasDecodeTone) {
-    if (chinese) {
-        return hasDecodeTone ? Texts{"REPEAT", "QT/DQT +可选信令", "QT/DQT或可选信令"}
-                             : Texts{"BUSY", "载波+可选信令", "载波或可选信令"};
-    }
-    return hasDecodeTone ? Texts{"QT/DQT", "QT/DQT + Opt.Sig.", "QT/DQT or Opt.Sig"}
-                         : Texts{"Carrier", "Carrier + Opt.Sig.", "Carrier or Opt.Sig"};
+Texts ListOf(std::string_view id, int languageIndex) {
+    return SplitChoices(TextFrom(kChannelValueTexts, id, languageIndex));
 }
 
 std::string TextByValue(const Texts& texts, int value) {
@@ -31,12 +41,15 @@ std::string TextByValue(const Texts& texts, int value) {
 
 } // namespace
 
+std::span<const TextEntry> ChannelValueTexts() {
+    return kChannelValueTexts;
+}
+
 std::string NoneText(int languageIndex) {
-    return IsChinese(languageIndex) ? "无" : "None";
+    return TextFrom(kChannelValueTexts, "channel.None", languageIndex);
 }
 
 std::vector<std::string> ChoiceTexts(ChannelField field, int languageIndex, bool hasDecodeTone) {
-    const bool chinese = IsChinese(languageIndex);
     switch (field) {
     case ChannelField::RxTone:
     case ChannelField::TxTone: {
@@ -45,22 +58,23 @@ std::vector<std::string> ChoiceTexts(ChannelField field, int languageIndex, bool
         return tones;
     }
     case ChannelField::TxPower:
-        return chinese ? Texts{"低", "高"} : Texts{"Low", "High"};
+        return ListOf("channel.list.TxPower", languageIndex);
     case ChannelField::ScanAdd:
-        return chinese ? Texts{"删除", "添加"} : Texts{"Del", "Add"};
+        return ListOf("channel.list.ScanAdd", languageIndex);
     case ChannelField::OptSignal:
-        return Texts{NoneText(languageIndex), "DTMF", "FleetSync"};
+        return ListOf("channel.list.OptSignal", languageIndex);
     case ChannelField::PttId:
-        return chinese ? Texts{"关", "开"} : Texts{"Off", "On"};
+        return ListOf("channel.list.PttId", languageIndex);
     case ChannelField::Spacing:
-        return chinese ? Texts{"12.5K(窄带)", "25K(宽带)"} : Texts{"12.5K(Narrow)", "25K(Wide)"};
+        return ListOf("channel.list.Spacing", languageIndex);
     case ChannelField::SpUnmute:
-        return SpUnmuteTexts(chinese, hasDecodeTone);
+        return ListOf(hasDecodeTone ? "channel.list.SpUnmute.Tone"
+                                    : "channel.list.SpUnmute.Carrier",
+                      languageIndex);
     case ChannelField::BusyLockout:
-        return chinese ? Texts{"关", "载波", "Repeater", "可选信令"}
-                       : Texts{"Off", "Carrier", "Repeater", "Option Signalling"};
+        return ListOf("channel.list.BusyLockout", languageIndex);
     case ChannelField::AutodialIndex:
-        return Texts{"1"};
+        return ListOf("channel.list.AutodialIndex", languageIndex);
     default:
         return {};
     }

@@ -2,11 +2,16 @@
 // Display texts of the channel fields in both languages.
 #include "channel_field.h"
 #include "records.h"
+#include "text_entry.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
 namespace r4mxt {
+
+// The value lists of the channel fields as texts (the catalogue joins them).
+std::span<const TextEntry> ChannelValueTexts();
 
 // "None" in the language ("None" / "无").
 std::string NoneText(int languageIndex);

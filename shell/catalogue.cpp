@@ -4,6 +4,7 @@
 #include "link/engine/link_messages.h"
 #include "link/serial/open_failure.h"
 #include "model/channel_columns.h"
+#include "model/channel_texts.h"
 #include "model/feature_texts.h"
 #include "model/messages.h"
 #include "shell/app_state.h"
@@ -20,7 +21,8 @@ std::vector<std::span<const TextEntry>> JoinTables() {
     // The model's and the link's messages are shown by their own entries.
     return {MainWindowTexts(),     MessageBoxTexts(),        DialogTexts(),
             r4mxt::MessageTexts(), link::LinkMessageTexts(), link::OpenFailureTexts(),
-            FeatureTexts(),        ChannelGridTexts(),       ChannelColumnTexts()};
+            FeatureTexts(),        ChannelGridTexts(),       ChannelColumnTexts(),
+            ChannelValueTexts()};
 }
 
 const std::vector<std::span<const TextEntry>>& Tables() {
