@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <memory>
@@ -222,8 +223,10 @@ class TestBatchEditor : public QObject {
         grid.show();
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
         FrmCHBatch window;
+        QSignalSpy editDialogRefreshes(&ChannelWindows(), &ChannelWindowLinks::editDialogRefresh);
         Child<QLineEdit>(window, "Text2_1")->setText(QStringLiteral("12.5"));
         window.controls().commandApply->click();
+        QCOMPARE(editDialogRefreshes.count(), 1);
 
         QCOMPARE(int(State().Doc.ChannelCount), 128);
         const int rx = ColumnOf(ChannelField::RxFreq);
