@@ -2,6 +2,7 @@
 // The process-wide state of the programming application: start-up values, the document,
 // the radio image and the test data. One instance lives for the whole run; tests make their own.
 #include "band.h"
+#include "batch_selection.h"
 #include "records.h"
 
 #include <array>
@@ -43,6 +44,7 @@ struct ProgramState {
     int16_t StopBit = 0;
     bool IsFirstRun = false;
     FeatureFlags Flags{};
+    BatchFunRecord BatchFun = DefaultBatchFun(); // the batch editor's field selection
 
     // The document.
     Document Doc;

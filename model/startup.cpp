@@ -155,6 +155,7 @@ Notices StartupState(ProgramState& state, const std::string& programDir, std::st
     if (const auto message = NewDocument(state))
         notices.raise(*message);
     state.Flags = ReadFeatureFlags(programDir);
+    state.BatchFun = LoadBatchFun(programDir);
     return notices;
 }
 

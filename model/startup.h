@@ -32,7 +32,8 @@ FeatureFlags ReadFeatureFlags(const std::string& programDir);
 bool WriteFeatureFlags(const std::string& programDir, const FeatureFlags& flags);
 
 // Steps of start-up that need no window or port, in order: language, identity, dec.tbl,
-// band rows, mysetup.ini ("IsFirstRun" reset to "0"), test data, a new document, Setting.ini.
+// band rows, mysetup.ini ("IsFirstRun" reset to "0"), test data, a new document, Setting.ini,
+// BatchFun.ini.
 // Returns the messages raised. The port check and storing "comPort" are left to the caller.
 Notices StartupState(ProgramState& state, const std::string& programDir, std::string_view locale);
 

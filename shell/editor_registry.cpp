@@ -1,6 +1,7 @@
 #include "shell/editor_registry.h"
 
 #include "editors/channels/channel_grid.h"
+#include "editors/channels/frm_ch_batch.h"
 #include "shell/main_window.h"
 
 #include <QObject>
@@ -22,11 +23,17 @@ QWidget* CreateChannelGrid(frmMain& main) {
 
 const EditorWindowKind kChannelGrid{&FrmCommChInfo::staticMetaObject, &CreateChannelGrid};
 
+QWidget* CreateBatchEditor(frmMain& main) {
+    return new FrmCHBatch(&main);
+}
+
+const EditorWindowKind kBatchEditor{&FrmCHBatch::staticMetaObject, &CreateBatchEditor, true};
+
 using E = EntryKind;
 using G = ToolbarGlyph;
 
 // Menus in display order. Windows still to come (function setup, keys, scan, embedded message,
-// local message, test data, batch edit, print, model information) have no window yet.
+// local message, test data, print, model information) have no window yet.
 const RegistryEntry kEntries[] = {
     {.kind = E::Menu, .id = "mnuFile"},
     {.kind = E::Command,
@@ -102,7 +109,7 @@ const RegistryEntry kEntries[] = {
      .treeOrder = 6,
      .shown = Shown::InTestDataMode},
     {.kind = E::Separator},
-    {.kind = E::Window, .id = "MnuBatch"},
+    {.kind = E::Window, .id = "MnuBatch", .window = &kBatchEditor},
 
     {.kind = E::Menu, .id = "mnuProgram"},
     {.kind = E::Command,

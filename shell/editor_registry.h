@@ -26,6 +26,9 @@ enum class EntryKind {
 struct EditorWindowKind {
     const QMetaObject* kind;
     QWidget* (*create)(frmMain& main);
+    // A modal window (a QDialog) runs over the main window until it closes, and is then
+    // destroyed; the others are child windows of the main window.
+    bool modal = false;
 };
 
 enum class Shown { Always, InTestDataMode };

@@ -51,7 +51,8 @@ class frmMain : public QMainWindow {
     // (one instance a kind), then the child windows cascaded.
     QMdiSubWindow* ShowChildWindow(const QMetaObject& kind,
                                    const std::function<QWidget*()>& create);
-    // The editor window of that kind, opened through ShowChildWindow.
+    // The editor window of that kind, opened through ShowChildWindow; a modal one runs until
+    // it closes, and nullptr is returned then.
     QWidget* OpenEditor(const EditorWindowKind& window);
     FrmCommChInfo* ShowChannelGrid();
     // Every open editor window stores the edit still open in it.

@@ -12,10 +12,12 @@
 #include "shell/radio_commands.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <memory>
 
 namespace r4mxt::ui {
 
@@ -58,6 +60,12 @@ FrmCommChInfo* frmMain::channelGrid() const {
 }
 
 QWidget* frmMain::OpenEditor(const EditorWindowKind& window) {
+    if (window.modal) {
+        const std::unique_ptr<QWidget> editor(window.create(*this));
+        if (auto* dialog = qobject_cast<QDialog*>(editor.get()))
+            Prompts().runModal(*dialog);
+        return nullptr;
+    }
     return ShowChildWindow(*window.kind, [this, &window] { return window.create(*this); })
         ->widget();
 }

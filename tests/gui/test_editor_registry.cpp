@@ -7,6 +7,7 @@
 #include "shell/scripted_prompter.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -75,6 +76,20 @@ class TestEditorRegistry : public QObject {
             QAction* action = window.registryAction(entry.id);
             QVERIFY2(action, entry.id);
             QVERIFY2(action->isEnabled(), entry.id);
+            if (entry.window->modal) {
+                // A modal window runs over the main window and is no child window.
+                QStringList shown;
+                prompter.onModal = [&shown](QDialog& dialog) {
+                    shown << QString::fromLatin1(dialog.metaObject()->className());
+                    return int(QDialog::Rejected);
+                };
+                window.CloseCurAllWindows();
+                action->trigger();
+                QCOMPARE(shown, QStringList{QString::fromLatin1(kind.className())});
+                QVERIFY(window.mdiArea()->subWindowList().isEmpty());
+                prompter.onModal = nullptr;
+                continue;
+            }
 
             window.CloseCurAllWindows();
             QCOMPARE(OpenWindows(window, kind), 0);
@@ -98,9 +113,8 @@ class TestEditorRegistry : public QObject {
 
     void windowsStillToComeAreDisabledEverywhere_data() {
         QTest::addColumn<QByteArray>("id");
-        for (const char* id :
-             {"mnuFilePrint", "mnuModelInfo", "mnuOptFeature", "mnuKeyAssignm", "mnuScanInfo",
-              "mnuEmbeddedMsg", "mnuEMG", "mnuTestData", "MnuBatch"})
+        for (const char* id : {"mnuFilePrint", "mnuModelInfo", "mnuOptFeature", "mnuKeyAssignm",
+                               "mnuScanInfo", "mnuEmbeddedMsg", "mnuEMG", "mnuTestData"})
             QTest::newRow(id) << QByteArray(id);
     }
     void windowsStillToComeAreDisabledEverywhere() {

@@ -146,6 +146,7 @@ TEST(Startup, StateAfterStartup) {
     WriteText(home / "language/mysetup.ini",
               "[language]\nIsFirstRun=1\ncomPort=4\nHandshaking=2\nStopBit=1\n");
     WriteText(home / "Setting.ini", std::string("\x01\x00\x02\x00\x03\x00\x04\x00\x05\x00", 10));
+    WriteText(home / "BatchFun.ini", std::string(20, '\x07'));
     ProgramState state;
     const Notices notices = StartupState(state, home.str(), "zh_CN.UTF-8");
     EXPECT_TRUE(notices.empty());
@@ -162,6 +163,9 @@ TEST(Startup, StateAfterStartup) {
     EXPECT_EQ(ReadSetupValue(state, "IsFirstRun"), "0");
     EXPECT_EQ(ReadSetupValue(state, "comPort"), "4");
     EXPECT_EQ(state.Flags, (FeatureFlags{1, 2, 3, 4, 5}));
+    BatchFunRecord batchFun;
+    batchFun.fill(7);
+    EXPECT_EQ(state.BatchFun, batchFun);
     EXPECT_FALSE(state.Test.TestDataMode);
     EXPECT_EQ(state.Doc.ChannelCount, 16); // the band template
     EXPECT_EQ(state.DocumentPath, "new.dat");
