@@ -1,0 +1,494 @@
+#include "editors/channels/channel_edit.h"
+
+#include "editors/channels/channel_grid.h"
+#include "editors/channels/commit_cell.h"
+#include "editors/channels/dependent_lists.h"
+#include "editors/channels/window_guard.h"
+#include "editors/common/entry_boxes.h"
+#include "model/channel_columns.h"
+#include "model/channel_texts.h"
+#include "model/channels.h"
+#include "shell/app_state.h"
+#include "shell/catalogue.h"
+#include "shell/enter_moves_focus.h"
+#include "shell/twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace r4mxt::ui {
+namespace {
+
+// The lists in the order the dialog shows them: the first six in the left column, the rest in
+// the right one.
+constexpr std::array kListFields = {
+    ChannelField::RxTone,      ChannelField::TxTone,  ChannelField::OptSignal,
+    ChannelField::SpUnmute,    ChannelField::TxPower, ChannelField::Spacing,
+    ChannelField::BusyLockout, ChannelField::PttId,   ChannelField::AutodialIndex,
+};
+constexpr std::array kCheckFields = {ChannelField::ScanAddNumber, ChannelField::Reverse,
+                                     ChannelField::TalkAround};
+constexpr int kRowsPerColumn = 6;
+constexpr int kLabelGapTwips = 100;
+// Room for the longest entry of any list ("QT/DQT + Opt.Sig.").
+constexpr int kListContentsLength = 18;
+// What an unavailable list shows.
+const QString kBlank = QStringLiteral(" ");
+
+std::string LabelId(ChannelField field) {
+    static constexpr const char* kNames[] = {"",
+                                             "RxFreq",
+                                             "TxFreq",
+                                             "RxTone",
+                                             "TxTone",
+                                             "TxPower",
+                                             "ScanAdd",
+                                             "OptSignal",
+                                             "PttId",
+                                             "Spacing",
+                                             "SpUnmute",
+                                             "BusyLockout",
+                                             "AutodialIndex",
+                                             "",
+                                             "",
+                                             "ScanAddNumber",
+                                             "Reverse",
+                                             "TalkAround",
+                                             "Number"};
+    return std::string("chedit.label.") + kNames[static_cast<int>(field)];
+}
+
+template <class Fields> int IndexIn(const Fields& fields, ChannelField field) {
+    const auto found = std::find(fields.begin(), fields.end(), field);
+    return found == fields.end() ? -1 : static_cast<int>(found - fields.begin());
+}
+
+// Refills a list only when its entries changed, so that refreshing after every move of the
+// grid does not rebuild the 283 tones.
+void FillList(QComboBox* list, const std::vector<std::string>& texts) {
+    bool same = list->count() == static_cast<int>(texts.size());
+    for (int i = 0; same && i < list->count(); ++i)
+        same = list->itemText(i) == QString::fromStdString(texts[static_cast<std::size_t>(i)]);
+    if (same)
+        return;
+    list->clear();
+    for (const std::string& text : texts)
+        list->addItem(QString::fromStdString(text));
+}
+
+// Shows `text`, or the first entry when the list does not offer it.
+void ShowText(QComboBox* list, const std::string& text) {
+    list->setCurrentIndex(std::max(0, list->findText(QString::fromStdString(text))));
+}
+
+} // namespace
+
+struct FrmCHInfoEdit::Impl {
+    explicit Impl(FrmCHInfoEdit* owner) : q(owner) {}
+
+    FrmCHInfoEdit* q;
+    ListEditor* channels = nullptr;
+    FreqLineEdit* rxBox = nullptr;
+    FreqLineEdit* txBox = nullptr;
+    std::array<ListEditor*, kListFields.size()> lists{};
+    std::array<QCheckBox*, kCheckFields.size()> checks{};
+    std::vector<std::pair<ChannelField, QLabel*>> labels;
+    QPushButton* closeButton = nullptr;
+    QPalette normalPalette;
+    QPalette blankPalette; // an unavailable control takes the window's background
+
+    int shownRow = kVfoRow; // the row whose channel the controls show
+    bool ready = true;      // false while the controls are filled
+    bool storing = false;   // a store of this dialog is under way: it refills itself after
+    QMetaObject::Connection refreshConnection;
+
+    template <class Operation> void Guard(const char* name, Operation&& operation) {
+        RunGuarded(q, "FrmCHInfoEdit", name, std::forward<Operation>(operation));
+    }
+
+    ListEditor* List(ChannelField field) const {
+        const int index = IndexIn(kListFields, field);
+        return index < 0 ? nullptr : lists[static_cast<std::size_t>(index)];
+    }
+    QCheckBox* Check(ChannelField field) const {
+        const int index = IndexIn(kCheckFields, field);
+        return index < 0 ? nullptr : checks[static_cast<std::size_t>(index)];
+    }
+
+    void Build();
+    void Connect();
+    void Label();
+    void Fill(int row);
+    void FillEmpty();
+    void FillChannel(const ChannelRecord& channel);
+    void SetAvailable(QWidget* control, bool available);
+    void RebuildDependentLists();
+    void Store(ChannelField field, const QString& text);
+    void StoreBox(FreqLineEdit* box, ChannelField field);
+    void StorePending();
+    void ChooseChannel(int index);
+    void ListChosen(ChannelField field, int index);
+    void CheckClicked(ChannelField field, bool checked);
+    void Refresh();
+};
+
+FrmCHInfoEdit::FrmCHInfoEdit(QWidget* parent) : QWidget(parent), d(std::make_unique<Impl>(this)) {
+    d->Build();
+    d->Connect();
+    d->Guard("Form_Load", [this] {
+        d->Label();
+        SetGridEditData(true);
+    });
+    adjustSize();
+    d->refreshConnection =
+        connect(&ChannelWindows(), &ChannelWindowLinks::editDialogRefresh, this,
+                [this] { d->Guard("SetGridEditData", [this] { d->Refresh(); }); });
+}
+
+FrmCHInfoEdit::~FrmCHInfoEdit() {
+    disconnect(d->refreshConnection);
+}
+
+void FrmCHInfoEdit::Impl::Build() {
+    normalPalette = q->palette();
+    blankPalette = normalPalette;
+    blankPalette.setColor(QPalette::Base, normalPalette.color(QPalette::Window));
+
+    // Created in the order the focus moves through them.
+    channels = new ListEditor(q);
+    rxBox = new FreqLineEdit(q);
+    txBox = new FreqLineEdit(q);
+    for (std::size_t i = 0; i < kListFields.size(); ++i) {
+        lists[i] = new ListEditor(q);
+        lists[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        lists[i]->setMinimumContentsLength(kListContentsLength);
+    }
+    for (std::size_t i = 0; i < kCheckFields.size(); ++i)
+        checks[i] = new QCheckBox(q);
+    closeButton = new QPushButton(q);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(TwipsToPixels(kLabelGapTwips, q));
+    const auto place = [&](int slot, ChannelField field, QWidget* control) {
+        auto* label = new QLabel(q);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setBuddy(control);
+        labels.emplace_back(field, label);
+        const int row = slot % kRowsPerColumn;
+        const int column = slot / kRowsPerColumn * 2;
+        grid->addWidget(label, row, column);
+        grid->addWidget(control, row, column + 1);
+    };
+    place(0, ChannelField::Number, channels);
+    place(1, ChannelField::RxFreq, rxBox);
+    place(2, ChannelField::TxFreq, txBox);
+    for (std::size_t i = 0; i < kListFields.size(); ++i)
+        place(static_cast<int>(i) + 3, kListFields[i], lists[i]);
+
+    auto* checkRow = new QHBoxLayout;
+    for (QCheckBox* check : checks)
+        checkRow->addWidget(check);
+    checkRow->addStretch();
+    checkRow->addWidget(closeButton);
+
+    auto* layout = new QVBoxLayout(q);
+    layout->addLayout(grid);
+    layout->addLayout(checkRow);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+
+    // Entering a frequency box selects or proposes its text (eventFilter).
+    rxBox->installEventFilter(q);
+    txBox->installEventFilter(q);
+    EnterMovesFocus::On(channels);
+    for (ListEditor* list : lists)
+        EnterMovesFocus::On(list);
+    for (QCheckBox* check : checks)
+        EnterMovesFocus::On(check);
+    EnterMovesFocus::On(closeButton);
+}
+
+void FrmCHInfoEdit::Impl::Connect() {
+    QObject::connect(channels, &QComboBox::activated, q, [this](int index) {
+        Guard("Combo1_Click", [this, index] { ChooseChannel(index); });
+    });
+    for (auto [box, field] :
+         {std::pair{rxBox, ChannelField::RxFreq}, std::pair{txBox, ChannelField::TxFreq}}) {
+        QObject::connect(box, &FreqLineEdit::enterPressed, q, [this, box, field] {
+            Guard("Text_KeyPress", [this, box, field] {
+                StoreBox(box, field);
+                q->focusNextChild();
+            });
+        });
+        QObject::connect(box, &FreqLineEdit::focusLeft, q, [this, box, field] {
+            Guard("Text_Validate", [this, box, field] { StoreBox(box, field); });
+        });
+    }
+    for (std::size_t i = 0; i < kListFields.size(); ++i) {
+        const ChannelField field = kListFields[i];
+        QObject::connect(lists[i], &QComboBox::activated, q, [this, field](int index) {
+            Guard("Combo2_Click", [this, field, index] { ListChosen(field, index); });
+        });
+    }
+    for (std::size_t i = 0; i < kCheckFields.size(); ++i) {
+        const ChannelField field = kCheckFields[i];
+        QObject::connect(checks[i], &QCheckBox::clicked, q, [this, field](bool checked) {
+            Guard("Check1_Click", [this, field, checked] { CheckClicked(field, checked); });
+        });
+    }
+    QObject::connect(closeButton, &QPushButton::clicked, q, [this] {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(q->parentWidget()))
+            frame->close();
+        else
+            q->close();
+    });
+}
+
+void FrmCHInfoEdit::Impl::Label() {
+    q->setWindowTitle(Text("chedit.caption"));
+    for (auto& [field, label] : labels)
+        label->setText(Text(LabelId(field)));
+    for (std::size_t i = 0; i < kCheckFields.size(); ++i)
+        checks[i]->setText(Text(LabelId(kCheckFields[i])));
+    closeButton->setText(Text("btn.Close"));
+    channels->clear();
+    for (int row = kVfoRow; row <= kLastChannelRow; ++row)
+        channels->addItem(QString::fromStdString(ChannelNumberText(row - 1)));
+    channels->setCurrentIndex(shownRow - 1);
+}
+
+void FrmCHInfoEdit::Impl::SetAvailable(QWidget* control, bool available) {
+    control->setEnabled(available);
+    control->setPalette(available ? normalPalette : blankPalette);
+}
+
+void FrmCHInfoEdit::Impl::Fill(int row) {
+    ready = false;
+    shownRow = std::clamp(row, kVfoRow, kLastChannelRow);
+    channels->setCurrentIndex(shownRow - 1);
+    if (const ChannelRecord* channel = ChannelByNumber(State(), shownRow - 1))
+        FillChannel(*channel);
+    else
+        FillEmpty();
+    rxBox->setModified(false);
+    txBox->setModified(false);
+    ready = true;
+}
+
+// Nothing stored under this number: only the channel list and the receive box are usable.
+void FrmCHInfoEdit::Impl::FillEmpty() {
+    rxBox->clear();
+    txBox->clear();
+    SetAvailable(txBox, false);
+    for (ListEditor* list : lists) {
+        FillList(list, {kBlank.toStdString()});
+        list->setCurrentIndex(0);
+        SetAvailable(list, false);
+    }
+    for (QCheckBox* check : checks) {
+        check->setChecked(false);
+        check->setEnabled(false);
+    }
+}
+
+void FrmCHInfoEdit::Impl::FillChannel(const ChannelRecord& channel) {
+    const ProgramState& state = State();
+    const int language = state.LanguageIndex;
+    const auto shown = [&](ChannelField field) { return GridCellText(state, channel, field); };
+    rxBox->setText(QString::fromStdString(shown(ChannelField::RxFreq)));
+    txBox->setText(QString::fromStdString(shown(ChannelField::TxFreq)));
+    SetAvailable(txBox, true);
+    const bool transmits = !txBox->text().isEmpty();
+
+    for (std::size_t i = 0; i < kListFields.size(); ++i) {
+        const ChannelField field = kListFields[i];
+        ListEditor* list = lists[i];
+        if (field == ChannelField::TxTone && !transmits) {
+            FillList(list, {kBlank.toStdString()});
+            list->setCurrentIndex(0);
+            SetAvailable(list, false);
+            continue;
+        }
+        SetAvailable(list, true);
+        if (field != ChannelField::SpUnmute && field != ChannelField::BusyLockout)
+            FillList(list, ChoiceTexts(field, language));
+        if (field == ChannelField::OptSignal)
+            RebuildDependentLists();
+        ShowText(list, shown(field));
+    }
+    QCheckBox* scan = Check(ChannelField::ScanAddNumber);
+    const bool isVfo = channel.Number == 0;
+    scan->setEnabled(!isVfo);
+    scan->setChecked(!isVfo && channel.ScanAdd == 1);
+    QCheckBox* reverse = Check(ChannelField::Reverse);
+    reverse->setEnabled(transmits);
+    reverse->setChecked(transmits && channel.Reverse == 1);
+    QCheckBox* talkAround = Check(ChannelField::TalkAround);
+    talkAround->setEnabled(true);
+    talkAround->setChecked(channel.TalkAround == 1);
+}
+
+// The squelch-unmute and busy-lock-out lists follow what the decode and optional signalling
+// lists show now; each keeps its shown entry when the new list offers it.
+void FrmCHInfoEdit::Impl::RebuildDependentLists() {
+    const int language = State().LanguageIndex;
+    const QString none = QString::fromStdString(NoneText(language));
+    const auto showsSomething = [&](ChannelField field) {
+        const QString text = List(field)->currentText();
+        return !text.isEmpty() && text != none && text != kBlank;
+    };
+    const bool hasDecodeTone = showsSomething(ChannelField::RxTone);
+    const bool hasOptSignal = showsSomething(ChannelField::OptSignal);
+    for (auto [field, texts] :
+         {std::pair{ChannelField::SpUnmute, SpUnmuteChoices(language, hasDecodeTone, hasOptSignal)},
+          std::pair{ChannelField::BusyLockout,
+                    BusyLockoutChoices(language, hasDecodeTone, hasOptSignal)}}) {
+        ListEditor* list = List(field);
+        const std::string was = list->currentText().toStdString();
+        FillList(list, texts);
+        ShowText(list, was);
+    }
+}
+
+// A store within a refresh leaves the refilling to the refresh, which shows the grid's row.
+void FrmCHInfoEdit::Impl::Store(ChannelField field, const QString& text) {
+    const bool withinRefresh = storing;
+    storing = true;
+    CommitCell(shownRow, field, text, true, q);
+    storing = withinRefresh;
+    if (!withinRefresh)
+        q->SetGridEditData(false);
+}
+
+void FrmCHInfoEdit::Impl::StoreBox(FreqLineEdit* box, ChannelField field) {
+    if (!box->isModified() || !box->isEnabled())
+        return;
+    box->setModified(false);
+    Store(field, box->text());
+}
+
+void FrmCHInfoEdit::Impl::StorePending() {
+    StoreBox(rxBox, ChannelField::RxFreq);
+    StoreBox(txBox, ChannelField::TxFreq);
+}
+
+// Another channel chosen here: the grid moves to its row, and the dialog shows it.
+void FrmCHInfoEdit::Impl::ChooseChannel(int index) {
+    const int row = index + kVfoRow;
+    if (row == shownRow)
+        return;
+    StorePending();
+    ChannelWindows().CurrentChannelRow = row;
+    if (FrmCommChInfo* grid = ChannelWindows().grid)
+        grid->setCurrentCell(row, std::max(grid->currentColumn(), ColumnOf(ChannelField::RxFreq)));
+    q->SetGridEditData(false);
+}
+
+void FrmCHInfoEdit::Impl::ListChosen(ChannelField field, int index) {
+    if (!ready)
+        return;
+    ListEditor* list = List(field);
+    const QString text = list->itemText(index);
+    if (text.isEmpty() || text == kBlank)
+        return;
+    if (field == ChannelField::RxTone || field == ChannelField::OptSignal)
+        RebuildDependentLists();
+    Store(field, text);
+}
+
+void FrmCHInfoEdit::Impl::CheckClicked(ChannelField field, bool checked) {
+    if (!ready)
+        return;
+    Store(field, checked ? QStringLiteral("1") : QStringLiteral("0"));
+    if (!checked)
+        return;
+    // A reversed channel cannot talk around the repeater, and the other way round: the other
+    // one is cleared and stored as well.
+    const ChannelField other = field == ChannelField::Reverse      ? ChannelField::TalkAround
+                               : field == ChannelField::TalkAround ? ChannelField::Reverse
+                                                                   : ChannelField::None;
+    if (QCheckBox* box = Check(other); box && box->isChecked())
+        Store(other, QStringLiteral("0"));
+}
+
+// The grid moved or something was stored elsewhere: a value typed here but not yet stored
+// belongs to the channel shown so far, then the dialog shows the grid's current row.
+void FrmCHInfoEdit::Impl::Refresh() {
+    if (storing)
+        return;
+    storing = true;
+    StorePending();
+    storing = false;
+    q->SetGridEditData(true);
+}
+
+void FrmCHInfoEdit::SetGridEditData(bool isGridChange) {
+    d->Guard("SetGridEditData", [this, isGridChange] {
+        ChannelWindowLinks& windows = ChannelWindows();
+        if (isGridChange)
+            d->Fill(windows.CurrentChannelRow);
+        else {
+            windows.CurrentChannelRow = d->channels->currentIndex() + kVfoRow;
+            d->Fill(windows.CurrentChannelRow);
+        }
+    });
+}
+
+void FrmCHInfoEdit::Relabel() {
+    d->Guard("ChangShowByLanguage", [this] {
+        d->StorePending();
+        d->Label();
+        SetGridEditData(true);
+    });
+}
+
+void FrmCHInfoEdit::CommitPendingEdit() {
+    d->Guard("Form_Unload", [this] { d->StorePending(); });
+}
+
+QComboBox* FrmCHInfoEdit::channelList() const {
+    return d->channels;
+}
+QLineEdit* FrmCHInfoEdit::frequencyBox(ChannelField field) const {
+    return field == ChannelField::RxFreq   ? d->rxBox
+           : field == ChannelField::TxFreq ? d->txBox
+                                           : nullptr;
+}
+QComboBox* FrmCHInfoEdit::list(ChannelField field) const {
+    return d->List(field);
+}
+QCheckBox* FrmCHInfoEdit::checkBox(ChannelField field) const {
+    return d->Check(field);
+}
+
+void FrmCHInfoEdit::closeEvent(QCloseEvent* event) {
+    CommitPendingEdit();
+    disconnect(d->refreshConnection);
+    QWidget::closeEvent(event);
+}
+
+// Entering the receive box selects its text; entering an empty transmit box proposes the
+// receive frequency, selected.
+bool FrmCHInfoEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && (watched == d->rxBox || watched == d->txBox)) {
+        auto* box = static_cast<FreqLineEdit*>(watched);
+        if (box == d->txBox && box->text().isEmpty() && !d->rxBox->text().isEmpty()) {
+            box->setText(d->rxBox->text());
+            box->setModified(true);
+        }
+        if (!box->text().isEmpty())
+            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace r4mxt::ui
