@@ -321,9 +321,11 @@ void FrmCHInfoEdit::Impl::FillChannel(const ChannelRecord& channel) {
         SetAvailable(list, true);
         if (field != ChannelField::SpUnmute && field != ChannelField::BusyLockout)
             FillList(list, ChoiceTexts(field, language));
+        ShowText(list, shown(field));
+        // The decode and optional signalling lists come first: what they show now decides
+        // the squelch-unmute and busy-lock-out lists that follow.
         if (field == ChannelField::OptSignal)
             RebuildDependentLists();
-        ShowText(list, shown(field));
     }
     QCheckBox* scan = Check(ChannelField::ScanAddNumber);
     const bool isVfo = channel.Number == 0;

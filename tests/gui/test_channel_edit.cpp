@@ -234,6 +234,23 @@ class TestChannelEdit : public QObject {
         QCOMPARE(busy->currentText(), busyWithoutTone[1]);
     }
 
+    // Without a decode tone the busy lock-out list offers "Option Signalling" third; choosing
+    // it stores the optional-signalling value and the dialog shows it again.
+    void busyLockoutOnOptionalSignallingWithoutTone() {
+        AddChannel(State(), 8, "450.00000");
+        openBoth(9);
+        choose(list(ChannelField::OptSignal), 2);
+        QCOMPARE(channel(8).OptSignal, int16_t(2));
+        QComboBox* busy = list(ChannelField::BusyLockout);
+        QCOMPARE(Entries(busy), (QStringList{"Off", "Carrier", "Option Signalling"}));
+        choose(busy, 2);
+        QCOMPARE(channel(8).BusyLockout, int16_t(3));
+        QCOMPARE(busy->currentText(), QString("Option Signalling"));
+        grid_->setCurrentCell(1, 1);
+        grid_->setCurrentCell(9, 1);
+        QCOMPARE(busy->currentText(), QString("Option Signalling"));
+    }
+
     void clearingTheReceiveFrequencyDeletesTheChannel() {
         AddChannel(State(), 5, "450.00000");
         AddChannel(State(), 6, "460.00000");
