@@ -45,27 +45,34 @@ constexpr int kListContentsLength = 18;
 // What an unavailable list shows.
 const QString kBlank = QStringLiteral(" ");
 
-std::string LabelId(ChannelField field) {
-    static constexpr const char* kNames[] = {"",
-                                             "RxFreq",
-                                             "TxFreq",
-                                             "RxTone",
-                                             "TxTone",
-                                             "TxPower",
-                                             "ScanAdd",
-                                             "OptSignal",
-                                             "PttId",
-                                             "Spacing",
-                                             "SpUnmute",
-                                             "BusyLockout",
-                                             "AutodialIndex",
-                                             "",
-                                             "",
-                                             "ScanAddNumber",
-                                             "Reverse",
-                                             "TalkAround",
-                                             "Number"};
-    return std::string("chedit.label.") + kNames[static_cast<int>(field)];
+// The text id of the label or check box of each field the dialog shows.
+struct FieldLabel {
+    ChannelField field;
+    const char* id;
+};
+constexpr FieldLabel kFieldLabels[] = {
+    {ChannelField::Number, "chedit.label.Number"},
+    {ChannelField::RxFreq, "chedit.label.RxFreq"},
+    {ChannelField::TxFreq, "chedit.label.TxFreq"},
+    {ChannelField::RxTone, "chedit.label.RxTone"},
+    {ChannelField::TxTone, "chedit.label.TxTone"},
+    {ChannelField::OptSignal, "chedit.label.OptSignal"},
+    {ChannelField::SpUnmute, "chedit.label.SpUnmute"},
+    {ChannelField::TxPower, "chedit.label.TxPower"},
+    {ChannelField::Spacing, "chedit.label.Spacing"},
+    {ChannelField::BusyLockout, "chedit.label.BusyLockout"},
+    {ChannelField::PttId, "chedit.label.PttId"},
+    {ChannelField::AutodialIndex, "chedit.label.AutodialIndex"},
+    {ChannelField::ScanAddNumber, "chedit.label.ScanAddNumber"},
+    {ChannelField::Reverse, "chedit.label.Reverse"},
+    {ChannelField::TalkAround, "chedit.label.TalkAround"},
+};
+
+QString LabelText(ChannelField field) {
+    for (const FieldLabel& label : kFieldLabels)
+        if (label.field == field)
+            return Text(label.id);
+    return {};
 }
 
 template <class Fields> int IndexIn(const Fields& fields, ChannelField field) {
@@ -256,9 +263,9 @@ void FrmCHInfoEdit::Impl::Connect() {
 void FrmCHInfoEdit::Impl::Label() {
     q->setWindowTitle(Text("chedit.caption"));
     for (auto& [field, label] : labels)
-        label->setText(Text(LabelId(field)));
+        label->setText(LabelText(field));
     for (std::size_t i = 0; i < kCheckFields.size(); ++i)
-        checks[i]->setText(Text(LabelId(kCheckFields[i])));
+        checks[i]->setText(LabelText(kCheckFields[i]));
     closeButton->setText(Text("btn.Close"));
     channels->clear();
     for (int row = kVfoRow; row <= kLastChannelRow; ++row)

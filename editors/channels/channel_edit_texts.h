@@ -7,7 +7,8 @@
 
 namespace r4mxt::ui {
 
-// Ids: "chedit.caption" and "chedit.label.<field>" for every control (see channel_edit.cpp).
+// Ids: "chedit.caption" and "chedit.label.<ChannelField name>" for the label or check box of
+// every field the dialog shows.
 std::span<const TextEntry> ChannelEditTexts();
 
 } // namespace r4mxt::ui
