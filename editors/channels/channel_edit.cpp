@@ -1,49 +1,27 @@
-#include "editors/channels/channel_edit.h"
+#include "editors/channels/channel_edit_impl.h"
 
 #include "editors/channels/channel_grid.h"
 #include "editors/channels/commit_cell.h"
-#include "editors/channels/dependent_lists.h"
-#include "editors/channels/window_guard.h"
-#include "editors/common/entry_boxes.h"
 #include "model/channel_columns.h"
 #include "model/channel_texts.h"
-#include "model/channels.h"
 #include "shell/app_state.h"
 #include "shell/catalogue.h"
 #include "shell/enter_moves_focus.h"
 #include "shell/twips.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMdiSubWindow>
-#include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <array>
-#include <string>
-#include <vector>
 
 namespace r4mxt::ui {
 namespace {
 
-// The lists in the order the dialog shows them: the first six in the left column, the rest in
-// the right one.
-constexpr std::array kListFields = {
-    ChannelField::RxTone,      ChannelField::TxTone,  ChannelField::OptSignal,
-    ChannelField::SpUnmute,    ChannelField::TxPower, ChannelField::Spacing,
-    ChannelField::BusyLockout, ChannelField::PttId,   ChannelField::AutodialIndex,
-};
-constexpr std::array kCheckFields = {ChannelField::ScanAddNumber, ChannelField::Reverse,
-                                     ChannelField::TalkAround};
 constexpr int kRowsPerColumn = 6;
 constexpr int kLabelGapTwips = 100;
 // Room for the longest entry of any list ("QT/DQT + Opt.Sig.").
 constexpr int kListContentsLength = 18;
-// What an unavailable list shows.
-const QString kBlank = QStringLiteral(" ");
 
 // The text id of the label or check box of each field the dialog shows.
 struct FieldLabel {
@@ -75,79 +53,7 @@ QString LabelText(ChannelField field) {
     return {};
 }
 
-template <class Fields> int IndexIn(const Fields& fields, ChannelField field) {
-    const auto found = std::find(fields.begin(), fields.end(), field);
-    return found == fields.end() ? -1 : static_cast<int>(found - fields.begin());
-}
-
-// Refills a list only when its entries changed, so that refreshing after every move of the
-// grid does not rebuild the 283 tones.
-void FillList(QComboBox* list, const std::vector<std::string>& texts) {
-    bool same = list->count() == static_cast<int>(texts.size());
-    for (int i = 0; same && i < list->count(); ++i)
-        same = list->itemText(i) == QString::fromStdString(texts[static_cast<std::size_t>(i)]);
-    if (same)
-        return;
-    list->clear();
-    for (const std::string& text : texts)
-        list->addItem(QString::fromStdString(text));
-}
-
-// Shows `text`, or the first entry when the list does not offer it.
-void ShowText(QComboBox* list, const std::string& text) {
-    list->setCurrentIndex(std::max(0, list->findText(QString::fromStdString(text))));
-}
-
 } // namespace
-
-struct FrmCHInfoEdit::Impl {
-    explicit Impl(FrmCHInfoEdit* owner) : q(owner) {}
-
-    FrmCHInfoEdit* q;
-    ListEditor* channels = nullptr;
-    FreqLineEdit* rxBox = nullptr;
-    FreqLineEdit* txBox = nullptr;
-    std::array<ListEditor*, kListFields.size()> lists{};
-    std::array<QCheckBox*, kCheckFields.size()> checks{};
-    std::vector<std::pair<ChannelField, QLabel*>> labels;
-    QPushButton* closeButton = nullptr;
-    QPalette normalPalette;
-    QPalette blankPalette; // an unavailable control takes the window's background
-
-    int shownRow = kVfoRow; // the row whose channel the controls show
-    bool ready = true;      // false while the controls are filled
-    bool storing = false;   // a store of this dialog is under way: it refills itself after
-    QMetaObject::Connection refreshConnection;
-
-    template <class Operation> void Guard(const char* name, Operation&& operation) {
-        RunGuarded(q, "FrmCHInfoEdit", name, std::forward<Operation>(operation));
-    }
-
-    ListEditor* List(ChannelField field) const {
-        const int index = IndexIn(kListFields, field);
-        return index < 0 ? nullptr : lists[static_cast<std::size_t>(index)];
-    }
-    QCheckBox* Check(ChannelField field) const {
-        const int index = IndexIn(kCheckFields, field);
-        return index < 0 ? nullptr : checks[static_cast<std::size_t>(index)];
-    }
-
-    void Build();
-    void Connect();
-    void Label();
-    void Fill(int row);
-    void FillEmpty();
-    void FillChannel(const ChannelRecord& channel);
-    void SetAvailable(QWidget* control, bool available);
-    void RebuildDependentLists();
-    void Store(ChannelField field, const QString& text);
-    void StoreBox(FreqLineEdit* box, ChannelField field);
-    void StorePending();
-    void ChooseChannel(int index);
-    void ListChosen(ChannelField field, int index);
-    void CheckClicked(ChannelField field, bool checked);
-    void Refresh();
-};
 
 FrmCHInfoEdit::FrmCHInfoEdit(QWidget* parent) : QWidget(parent), d(std::make_unique<Impl>(this)) {
     d->Build();
@@ -271,101 +177,6 @@ void FrmCHInfoEdit::Impl::Label() {
     for (int row = kVfoRow; row <= kLastChannelRow; ++row)
         channels->addItem(QString::fromStdString(ChannelNumberText(row - 1)));
     channels->setCurrentIndex(shownRow - 1);
-}
-
-void FrmCHInfoEdit::Impl::SetAvailable(QWidget* control, bool available) {
-    control->setEnabled(available);
-    control->setPalette(available ? normalPalette : blankPalette);
-}
-
-void FrmCHInfoEdit::Impl::Fill(int row) {
-    ready = false;
-    shownRow = std::clamp(row, kVfoRow, kLastChannelRow);
-    channels->setCurrentIndex(shownRow - 1);
-    if (const ChannelRecord* channel = ChannelByNumber(State(), shownRow - 1))
-        FillChannel(*channel);
-    else
-        FillEmpty();
-    rxBox->setModified(false);
-    txBox->setModified(false);
-    ready = true;
-}
-
-// Nothing stored under this number: only the channel list and the receive box are usable.
-void FrmCHInfoEdit::Impl::FillEmpty() {
-    rxBox->clear();
-    txBox->clear();
-    SetAvailable(txBox, false);
-    for (ListEditor* list : lists) {
-        FillList(list, {kBlank.toStdString()});
-        list->setCurrentIndex(0);
-        SetAvailable(list, false);
-    }
-    for (QCheckBox* check : checks) {
-        check->setChecked(false);
-        check->setEnabled(false);
-    }
-}
-
-void FrmCHInfoEdit::Impl::FillChannel(const ChannelRecord& channel) {
-    const ProgramState& state = State();
-    const int language = state.LanguageIndex;
-    const auto shown = [&](ChannelField field) { return GridCellText(state, channel, field); };
-    rxBox->setText(QString::fromStdString(shown(ChannelField::RxFreq)));
-    txBox->setText(QString::fromStdString(shown(ChannelField::TxFreq)));
-    SetAvailable(txBox, true);
-    const bool transmits = !txBox->text().isEmpty();
-
-    for (std::size_t i = 0; i < kListFields.size(); ++i) {
-        const ChannelField field = kListFields[i];
-        ListEditor* list = lists[i];
-        if (field == ChannelField::TxTone && !transmits) {
-            FillList(list, {kBlank.toStdString()});
-            list->setCurrentIndex(0);
-            SetAvailable(list, false);
-            continue;
-        }
-        SetAvailable(list, true);
-        if (field != ChannelField::SpUnmute && field != ChannelField::BusyLockout)
-            FillList(list, ChoiceTexts(field, language));
-        ShowText(list, shown(field));
-        // The decode and optional signalling lists come first: what they show now decides
-        // the squelch-unmute and busy-lock-out lists that follow.
-        if (field == ChannelField::OptSignal)
-            RebuildDependentLists();
-    }
-    QCheckBox* scan = Check(ChannelField::ScanAddNumber);
-    const bool isVfo = channel.Number == 0;
-    scan->setEnabled(!isVfo);
-    scan->setChecked(!isVfo && channel.ScanAdd == 1);
-    QCheckBox* reverse = Check(ChannelField::Reverse);
-    reverse->setEnabled(transmits);
-    reverse->setChecked(transmits && channel.Reverse == 1);
-    QCheckBox* talkAround = Check(ChannelField::TalkAround);
-    talkAround->setEnabled(true);
-    talkAround->setChecked(channel.TalkAround == 1);
-}
-
-// The squelch-unmute and busy-lock-out lists follow what the decode and optional signalling
-// lists show now; each keeps its shown entry when the new list offers it.
-void FrmCHInfoEdit::Impl::RebuildDependentLists() {
-    const int language = State().LanguageIndex;
-    const QString none = QString::fromStdString(NoneText(language));
-    const auto showsSomething = [&](ChannelField field) {
-        const QString text = List(field)->currentText();
-        return !text.isEmpty() && text != none && text != kBlank;
-    };
-    const bool hasDecodeTone = showsSomething(ChannelField::RxTone);
-    const bool hasOptSignal = showsSomething(ChannelField::OptSignal);
-    for (auto [field, texts] :
-         {std::pair{ChannelField::SpUnmute, SpUnmuteChoices(language, hasDecodeTone, hasOptSignal)},
-          std::pair{ChannelField::BusyLockout,
-                    BusyLockoutChoices(language, hasDecodeTone, hasOptSignal)}}) {
-        ListEditor* list = List(field);
-        const std::string was = list->currentText().toStdString();
-        FillList(list, texts);
-        ShowText(list, was);
-    }
 }
 
 // A store within a refresh leaves the refilling to the refresh, which shows the grid's row.
