@@ -1,5 +1,6 @@
 #include "shell/catalogue.h"
 
+#include "editors/channels/channel_edit_texts.h"
 #include "editors/channels/grid_texts.h"
 #include "link/engine/link_messages.h"
 #include "link/serial/open_failure.h"
@@ -22,7 +23,7 @@ std::vector<std::span<const TextEntry>> JoinTables() {
     return {MainWindowTexts(),     MessageBoxTexts(),        DialogTexts(),
             r4mxt::MessageTexts(), link::LinkMessageTexts(), link::OpenFailureTexts(),
             FeatureTexts(),        ChannelGridTexts(),       ChannelColumnTexts(),
-            ChannelValueTexts()};
+            ChannelValueTexts(),   ChannelEditTexts()};
 }
 
 const std::vector<std::span<const TextEntry>>& Tables() {

@@ -1,5 +1,6 @@
 #include "shell/editor_registry.h"
 
+#include "editors/channels/channel_edit.h"
 #include "editors/channels/channel_grid.h"
 #include "editors/channels/frm_ch_batch.h"
 #include "shell/main_window.h"
@@ -15,9 +16,18 @@ constexpr int Ctrl(Qt::Key key) {
     return (Qt::CTRL | key).toCombined();
 }
 
+QWidget* CreateChannelEdit(frmMain&) {
+    return new FrmCHInfoEdit;
+}
+
+const EditorWindowKind kChannelEdit{&FrmCHInfoEdit::staticMetaObject, &CreateChannelEdit};
+
 QWidget* CreateChannelGrid(frmMain& main) {
     auto* grid = new FrmCommChInfo;
     QObject::connect(grid, &FrmCommChInfo::channelCommandsAvailable, &main, &frmMain::ShowCHInfo);
+    // The "More" button and the ">>" cells open the channel edit dialog, or bring it forward.
+    QObject::connect(grid, &FrmCommChInfo::editDialogRequested, &main,
+                     [&main] { main.OpenEditor(kChannelEdit); });
     return grid;
 }
 

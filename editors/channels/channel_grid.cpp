@@ -115,9 +115,6 @@ void FrmCommChInfo::Impl::Build() {
         number->setText(FromStd(ChannelNumberText(row - 1)));
         number->setBackground(palette.button());
         number->setForeground(palette.buttonText());
-        // The channel edit dialog that the ">>" cells and the "More" button open is not part
-        // of this program yet: they are shown, greyed, and cannot be entered.
-        Item(row, kMoreColumn)->setFlags(Qt::NoItemFlags);
     }
 
     freqEditor = new FreqLineEdit(table->viewport());
@@ -134,7 +131,6 @@ void FrmCommChInfo::Impl::Build() {
             list->hide();
 
     moreButton = new QPushButton(q);
-    moreButton->setEnabled(false);
     closeButton = new QPushButton(q);
     QObject::connect(moreButton, &QPushButton::clicked, q, [this] {
         Guard("CommandCHInfoEdit_Click", [this] {

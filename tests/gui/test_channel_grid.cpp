@@ -501,7 +501,10 @@ class TestChannelGrid : public QObject {
         QCOMPARE(ColumnWidths(grid_->table()), english);
     }
 
-    void editDialogEntriesAreDisabled() {
+    // The "More" button, Enter on a ">>" cell and a double click on one all ask for the channel
+    // edit dialog, each for the row it was asked on.
+    void editDialogEntriesRequestTheDialog() {
+        AddChannel(State(), 4, "450.00000");
         openGrid();
         QSignalSpy requested(grid_.get(), &FrmCommChInfo::editDialogRequested);
         const QList<QPushButton*> buttons = grid_->findChildren<QPushButton*>();
@@ -509,22 +512,33 @@ class TestChannelGrid : public QObject {
             return button->text() == QString("More");
         });
         QVERIFY(more != buttons.end());
-        QVERIFY(!(*more)->isEnabled());
+        QVERIFY((*more)->isEnabled());
         QTableWidget* table = grid_->table();
         for (int row : {1, 2, 129}) {
             QTableWidgetItem* cell = table->item(row - 1, FrmCommChInfo::kMoreColumn);
             QCOMPARE(cell->text(), QString(">>"));
-            QVERIFY(!(cell->flags() & Qt::ItemIsEnabled));
+            QVERIFY(cell->flags() & Qt::ItemIsEnabled);
         }
-        // Neither a click nor the cursor keys reach the column.
-        const QRect cell = table->visualItemRect(table->item(5, FrmCommChInfo::kMoreColumn));
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
-        QVERIFY(grid_->currentColumn() != FrmCommChInfo::kMoreColumn);
+        // A value still typed in the grid is stored before the dialog shows the row.
+        QLineEdit* editor = openFrequencyEditor(5, 1);
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, "451");
+        QTest::mouseClick(*more, Qt::LeftButton);
+        QCOMPARE(requested.count(), 1);
+        QCOMPARE(requested.at(0).at(0).toInt(), 5);
+        QCOMPARE(Channel(4).RxFreq.str(), std::string("45100000"));
+
         grid_->setCurrentCell(6, 9);
         QTest::keyClick(table, Qt::Key_Right);
+        QCOMPARE(grid_->currentColumn(), FrmCommChInfo::kMoreColumn);
         QTest::keyClick(table, Qt::Key_Return);
-        QCOMPARE(requested.count(), 0);
+        QCOMPARE(requested.count(), 2);
+        QCOMPARE(requested.at(1).at(0).toInt(), 6);
+
+        doubleClick(10, FrmCommChInfo::kMoreColumn);
+        QCOMPARE(requested.count(), 3);
+        QCOMPARE(requested.at(2).at(0).toInt(), 10);
     }
 
     void relabelsInTheNewLanguage() {

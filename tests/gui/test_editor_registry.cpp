@@ -1,17 +1,24 @@
 // The menus, the category tree and the toolbar come from one registry table: every editor
 // window opens from its menu entry and from its tree node, and windows still to come are
 // offered disabled everywhere.
+#include "editors/channels/channel_edit.h"
+#include "editors/channels/channel_grid.h"
+#include "editors/channels/commit_cell.h"
 #include "fresh_program.h"
+#include "model/channels.h"
 #include "shell/editor_registry.h"
 #include "shell/main_window.h"
 #include "shell/scripted_prompter.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
@@ -54,6 +61,44 @@ class TestEditorRegistry : public QObject {
     void initTestCase() { UseTestSettings("test_editor_registry"); }
     void init() { home_ = StartFreshProgram("en_US"); }
     void cleanup() { home_.reset(); }
+
+    // The grid's "More" button opens the channel edit dialog as a child window, once, on the
+    // grid's row; the main window's commit and close reach it like any editor.
+    void gridOpensTheChannelEditDialog() {
+        ScriptedPrompter prompter;
+        frmMain window;
+        FrmCommChInfo* grid = window.channelGrid();
+        QVERIFY(grid);
+        grid->setCurrentCell(5, 1);
+        QPushButton* more = nullptr;
+        for (QPushButton* button : grid->findChildren<QPushButton*>())
+            if (button->text() == QLatin1String("More"))
+                more = button;
+        QVERIFY(more);
+        QTest::mouseClick(more, Qt::LeftButton);
+        QTest::mouseClick(more, Qt::LeftButton);
+        QCOMPARE(OpenWindows(window, FrmCHInfoEdit::staticMetaObject), 1);
+        QCOMPARE(OpenWindows(window, FrmCommChInfo::staticMetaObject), 1);
+        auto* dialog = qobject_cast<FrmCHInfoEdit*>(window.mdiArea()->activeSubWindow()->widget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->Caption(), QString("Channel Edit"));
+        QCOMPARE(dialog->channelList()->currentText(), QString("4"));
+        QVERIFY(ChannelWindows().IsChannelEditOpen());
+
+        QLineEdit* receive = dialog->frequencyBox(ChannelField::RxFreq);
+        receive->setFocus();
+        receive->selectAll();
+        QTest::keyClicks(receive, "446.5");
+        window.CommitOpenEditors();
+        const ChannelRecord* channel = ChannelByNumber(State(), 4);
+        QVERIFY(channel);
+        QCOMPARE(channel->RxFreq.str(), std::string("44650000"));
+        QCOMPARE(grid->cellText(5, 1), QString("446.50000"));
+
+        window.CloseCurAllWindows();
+        QCOMPARE(OpenWindows(window, FrmCHInfoEdit::staticMetaObject), 0);
+        QVERIFY(!ChannelWindows().IsChannelEditOpen());
+    }
 
     void everyEntryOpensItsWindowFromMenuAndTree_data() {
         QTest::addColumn<bool>("testDataMode");
