@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "editors/channels/channel_grid.h"
+#include "editors/channels/channel_history.h"
 #include "editors/channels/window_guard.h"
 #include "shell/app_state.h"
 #include "shell/editor_registry.h"
@@ -48,6 +49,8 @@ frmMain::frmMain(std::unique_ptr<link::LinkHost> host, QWidget* parent) : QMainW
     buildMenus();
     buildToolBar();
     buildStatusBar();
+    connect(&ChannelHistory(), &QUndoStack::indexChanged, this, [this] { updateUndoEntries(); });
+    connect(&ChannelHistory(), &QUndoStack::cleanChanged, this, [this] { updateUndoEntries(); });
 
     waitSaveDataTimer_.setSingleShot(true);
     waitSaveDataTimer_.setInterval(100);
@@ -216,6 +219,28 @@ void frmMain::ExitCommand() {
 
 void frmMain::CascadeCommand() {
     cascade();
+}
+
+void frmMain::UndoCommand() {
+    CommitOpenEditors(); // an edit still open is a step of its own, taken back first
+    ChannelHistory().undo();
+}
+
+void frmMain::RedoCommand() {
+    CommitOpenEditors();
+    ChannelHistory().redo();
+}
+
+void frmMain::updateUndoEntries() {
+    const QUndoStack& history = ChannelHistory();
+    if (QAction* undo = registryAction("mnuUndo")) {
+        undo->setText(UndoCaption());
+        undo->setEnabled(history.canUndo());
+    }
+    if (QAction* redo = registryAction("mnuRedo")) {
+        redo->setText(RedoCaption());
+        redo->setEnabled(history.canRedo());
+    }
 }
 
 void frmMain::buildStatusBar() {

@@ -72,6 +72,9 @@ class frmMain : public QMainWindow {
     void AboutCommand();
     void ExitCommand();
     void CascadeCommand();
+    // Takes back, or does again, the last change to the channels.
+    void UndoCommand();
+    void RedoCommand();
 
     // What tests and the radio commands look at.
     QMdiArea* mdiArea() const { return mdiArea_; }
@@ -113,6 +116,8 @@ class frmMain : public QMainWindow {
     void buildStatusBar();
     void buildLeftPane();
     void RelabelMainWindow();
+    // The Undo and Redo entries name their step and are enabled when there is one.
+    void updateUndoEntries();
     void BuildCategoryTree();
     void updateStatusPanels();
     void updateClock();

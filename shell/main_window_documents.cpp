@@ -5,6 +5,8 @@
 #include "shell/app_state.h"
 #include "shell/catalogue.h"
 #include "shell/main_window.h"
+
+#include "editors/channels/channel_history.h"
 #include "shell/prompts.h"
 #include "shell/radio_commands.h"
 #include "shell/twips.h"
@@ -36,6 +38,7 @@ void frmMain::LoadNewDoc() {
     RelabelMainWindow();
     if (const auto message = NewDocument(State()))
         TellModelMessage(this, *message);
+    ChannelHistory().clear(); // the steps belonged to the document just replaced
     ShowChannelGrid();
     SetCaption();
     cascade();
@@ -77,6 +80,7 @@ void frmMain::AskOpenFile() {
         TellModelMessage(this, *opened.error);
         return;
     }
+    ChannelHistory().clear();
     ShowChannelGrid();
     SetCaption();
     Change_Language();

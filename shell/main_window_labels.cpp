@@ -62,6 +62,7 @@ void frmMain::RelabelMainWindow() {
     for (const auto& [action, id] : tips_)
         action->setToolTip(PlainText(id));
     toolbar1Close_->setToolTip(Text("main.ClosePane"));
+    updateUndoEntries();
 }
 
 void frmMain::updateStatusPanels() {

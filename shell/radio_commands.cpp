@@ -1,5 +1,6 @@
 #include "shell/radio_commands.h"
 
+#include "editors/channels/channel_history.h"
 #include "link/serial/serial_link.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -41,6 +42,7 @@ void RadioCommands::Write() {
 
 void RadioCommands::ReadCompleted() {
     // The document has been rebuilt from the image and is untitled now.
+    ChannelHistory().clear();
     mainWindow_.CloseCurAllWindows();
     mainWindow_.SetCaption();
     mainWindow_.Change_Language();

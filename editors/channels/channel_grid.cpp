@@ -1,5 +1,6 @@
 #include "editors/channels/channel_grid_impl.h"
 
+#include "editors/channels/channel_history.h"
 #include "editors/channels/commit_cell.h"
 #include "model/channel_texts.h"
 #include "model/channels.h"
@@ -343,17 +344,23 @@ void FrmCommChInfo::SetCHEdit(char command) {
             if (number == 0)
                 state.Clipboard.InUse = 0;
             else
-                CutChannel(state, number, ChannelWindows().priorityCheck());
+                RecordChannelChange("undo.Cut", [&] {
+                    CutChannel(state, number, ChannelWindows().priorityCheck());
+                });
             break;
         case 'V':
             // The VFO row takes no paste: the channel commands are for channel numbers.
             if (!d->clipboardValid || number == 0)
                 return;
-            PasteChannel(state, number, ChannelWindows().priorityCheck());
+            RecordChannelChange("undo.Paste", [&] {
+                PasteChannel(state, number, ChannelWindows().priorityCheck());
+            });
             break;
         case 'D':
             if (number != 0)
-                DeleteChannel(state, number, ChannelWindows().priorityCheck());
+                RecordChannelChange("undo.Delete", [&] {
+                    DeleteChannel(state, number, ChannelWindows().priorityCheck());
+                });
             break;
         default:
             return;

@@ -1,4 +1,5 @@
 #include "editors/channels/commit_cell.h"
+#include "editors/channels/channel_history.h"
 
 #include "editors/channels/channel_grid.h"
 #include "model/channels.h"
@@ -65,7 +66,8 @@ void ShowNotices(QWidget* parent, const Notices& notices) {
 
 void CommitCell(int row, ChannelField field, const QString& text, bool refresh, QWidget* parent) {
     Notices notices;
-    StoreCell(State(), row, field, text.toStdString(), &notices);
+    RecordChannelChange("undo.Edit",
+                        [&] { StoreCell(State(), row, field, text.toStdString(), &notices); });
     ChannelWindowLinks& windows = ChannelWindows();
     ShowNotices(parent ? parent : windows.grid.data(), notices);
     if (refresh && windows.grid)

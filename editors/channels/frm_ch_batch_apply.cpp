@@ -1,6 +1,7 @@
 // The batch editor's rules before Apply (which controls are enabled, how the boxes are
 // normalised) and Apply itself.
 #include "editors/channels/channel_grid.h"
+#include "editors/channels/channel_history.h"
 #include "editors/channels/commit_cell.h"
 #include "editors/channels/frm_ch_batch.h"
 #include "model/batch_selection.h"
@@ -166,8 +167,11 @@ void FrmCHBatch::applyBatch() {
         random_.seed(static_cast<std::mt19937::result_type>(
             std::chrono::system_clock::now().time_since_epoch().count()));
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    ApplyBatchEdit(
-        State(), edit, [&] { return unit(random_); }, ChannelWindows().priorityCheck());
+    // One Apply is one step of the history, however many channels it changed.
+    RecordChannelChange("undo.Batch", [&] {
+        ApplyBatchEdit(
+            State(), edit, [&] { return unit(random_); }, ChannelWindows().priorityCheck());
+    });
     if (ChannelWindows().grid)
         ChannelWindows().grid->SetGridData();
     RefreshEditDialog();

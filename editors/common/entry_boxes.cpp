@@ -71,6 +71,19 @@ FreqLineEdit::FreqLineEdit(QWidget* parent) : QLineEdit(parent) {
     setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9.]*"), this));
 }
 
+// Ctrl+Z and Ctrl+Y take back or do again a change to the channels (the Edit menu), not
+// the typing in the box: the box leaves those keys to the menu.
+bool FreqLineEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
 void FreqLineEdit::keyPressEvent(QKeyEvent* event) {
     if (Report(*this, *event))
         return;

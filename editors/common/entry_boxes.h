@@ -26,6 +26,7 @@ class FreqLineEdit : public QLineEdit {
     void focusLeft(); // the focus moved elsewhere in the window
 
   protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };

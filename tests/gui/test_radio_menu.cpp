@@ -1,6 +1,8 @@
 // The radio commands of the main window as a dealer uses them: from the keyboard, through
 // the real serial layer, against the simulated radio on its own pseudo-terminal.
 #include "editors/channels/channel_grid.h"
+#include "editors/channels/channel_history.h"
+#include "editors/channels/frm_ch_batch.h"
 #include "fresh_program.h"
 #include "model/channels.h"
 #include "model/datafile.h"
@@ -15,7 +17,9 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -94,6 +98,62 @@ class TestRadioMenu : public QObject {
         QCOMPARE(grid->cellText(46, 1), QStringLiteral("446.55000"));
         QCOMPARE(grid->cellText(46, 3), QStringLiteral("D023N"));
         QVERIFY(window_->windowTitle().endsWith(QStringLiteral("[File Name:new.dat]")));
+    }
+
+    // Undo and redo of a channel typed into the grid; the modified state follows.
+    void undoAndRedoAGridEdit() {
+        FrmCommChInfo* grid = window_->channelGrid();
+        QVERIFY(grid);
+        QVERIFY(!IsDocumentModified(State()));
+        QVERIFY(!undoEntry()->isEnabled());
+        const QString before = grid->cellText(11, 1); // channel 10 of the band template
+        QVERIFY(!before.isEmpty());
+        grid->setCurrentCell(11, 1);
+        QTest::keyClick(grid->table(), Qt::Key_Return);
+        QVERIFY(grid->activeEditor());
+        QTest::keyClicks(grid->activeEditor(), "446.3");
+        QTest::keyClick(grid->activeEditor(), Qt::Key_Return);
+        QCOMPARE(ChannelByNumber(State(), 10)->RxFreq.str(), std::string("44630000"));
+        QCOMPARE(undoEntry()->text(), QStringLiteral("&Undo channel edit"));
+
+        press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(grid->cellText(11, 1), before);
+        QVERIFY(!IsDocumentModified(State()));
+        QCOMPARE(redoEntry()->text(), QStringLiteral("&Redo channel edit"));
+
+        press(QKeySequence(Qt::CTRL | Qt::Key_Y));
+        QCOMPARE(ChannelByNumber(State(), 10)->RxFreq.str(), std::string("44630000"));
+        QCOMPARE(grid->cellText(11, 1), QStringLiteral("446.30000"));
+        QVERIFY(IsDocumentModified(State()));
+    }
+
+    // One batch Apply is one step, and undoing it gives back every channel byte for byte.
+    void undoOfABatchApplyGivesBackEveryChannel() {
+        const RadioImage before = PackedImage();
+        FrmCHBatch batch;
+        batch.findChild<QLineEdit*>(QStringLiteral("Text2_1"))->setText(QStringLiteral("12.5"));
+        batch.controls().commandApply->click();
+        QCOMPARE(int(State().Doc.ChannelCount), 128);
+        QCOMPARE(ChannelHistory().count(), 1);
+        QCOMPARE(undoEntry()->text(), QStringLiteral("&Undo batch edit"));
+
+        window_->UndoCommand();
+        QVERIFY(PackedImage() == before);
+        window_->RedoCommand();
+        QCOMPARE(int(State().Doc.ChannelCount), 128);
+    }
+
+    // A read replaces the document: what could be undone belonged to the one before.
+    void historyIsEmptyAfterARead() {
+        window_->UndoCommand(); // nothing to undo: nothing happens
+        DeleteChannel(State(), 1);
+        RecordChannelChange("undo.Delete", [] { DeleteChannel(State(), 2); });
+        QCOMPARE(ChannelHistory().count(), 1);
+        prompter_->answers = {MsgAnswer::Ok};
+        press(QKeySequence(Qt::CTRL | Qt::Key_R));
+        QVERIFY(waitForTransferEnd());
+        QCOMPARE(ChannelHistory().count(), 0);
+        QVERIFY(!undoEntry()->isEnabled());
     }
 
     // The radio hangs up after 10 blocks and is back on the same path 300 ms later.
@@ -192,6 +252,20 @@ class TestRadioMenu : public QObject {
     }
 
   private:
+    QAction* entry(const char* id) const {
+        for (const auto& [action, captionId] : window_->captionedActions())
+            if (std::string_view(captionId) == id)
+                return action;
+        qFatal("no menu entry %s", id);
+    }
+    QAction* undoEntry() const { return entry("mnuUndo"); }
+    QAction* redoEntry() const { return entry("mnuRedo"); }
+    static RadioImage PackedImage() {
+        ClearImage(State().Image);
+        PackImage(State());
+        return State().Image;
+    }
+
     // Ctrl+W, the question answered OK, then the four bytes of `number`'s receive frequency
     // in the simulated radio's memory.
     void writeWithCtrlWAndExpect(int number, const std::vector<uint8_t>& rxBytes) {
