@@ -3,6 +3,9 @@
 #include "editors/channels/channel_edit.h"
 #include "editors/channels/channel_grid.h"
 #include "editors/channels/frm_ch_batch.h"
+#include "editors/features/frm_key_assignm.h"
+#include "editors/features/frm_opt_features.h"
+#include "editors/features/frm_scan_info.h"
 #include "shell/main_window.h"
 
 #include <QObject>
@@ -39,11 +42,22 @@ QWidget* CreateBatchEditor(frmMain& main) {
 
 const EditorWindowKind kBatchEditor{&FrmCHBatch::staticMetaObject, &CreateBatchEditor, true};
 
+// The feature windows: each takes what it shows from the document when it opens.
+template <class Window> QWidget* CreateFeatureWindow(frmMain&) {
+    return new Window;
+}
+
+const EditorWindowKind kOptFeatures{&FrmOptFeatures::staticMetaObject,
+                                    &CreateFeatureWindow<FrmOptFeatures>};
+const EditorWindowKind kKeyAssignm{&FrmKeyAssignm::staticMetaObject,
+                                   &CreateFeatureWindow<FrmKeyAssignm>};
+const EditorWindowKind kScanInfo{&FrmScanInfo::staticMetaObject, &CreateFeatureWindow<FrmScanInfo>};
+
 using E = EntryKind;
 using G = ToolbarGlyph;
 
-// Menus in display order. Windows still to come (function setup, keys, scan, embedded message,
-// local message, test data, print, model information) have no window yet.
+// Menus in display order. Windows still to come (embedded message, local message, test data,
+// print, model information) have no window yet.
 const RegistryEntry kEntries[] = {
     {.kind = E::Menu, .id = "mnuFile"},
     {.kind = E::Command,
@@ -116,9 +130,17 @@ const RegistryEntry kEntries[] = {
      .treeKey = "N1",
      .treeOrder = 1},
     {.kind = E::Separator},
-    {.kind = E::Window, .id = "mnuOptFeature", .treeKey = "N2", .treeOrder = 2},
-    {.kind = E::Window, .id = "mnuKeyAssignm", .treeKey = "N3", .treeOrder = 3},
-    {.kind = E::Window, .id = "mnuScanInfo", .treeKey = "N4", .treeOrder = 4},
+    {.kind = E::Window,
+     .id = "mnuOptFeature",
+     .window = &kOptFeatures,
+     .treeKey = "N2",
+     .treeOrder = 2},
+    {.kind = E::Window,
+     .id = "mnuKeyAssignm",
+     .window = &kKeyAssignm,
+     .treeKey = "N3",
+     .treeOrder = 3},
+    {.kind = E::Window, .id = "mnuScanInfo", .window = &kScanInfo, .treeKey = "N4", .treeOrder = 4},
     {.kind = E::Separator},
     {.kind = E::Window, .id = "mnuEmbeddedMsg", .treeKey = "N8", .treeOrder = 5},
     {.kind = E::Window, .id = "mnuEMG", .treeKey = "N9", .treeOrder = 7},
