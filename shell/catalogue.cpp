@@ -2,6 +2,7 @@
 
 #include "editors/channels/channel_edit_texts.h"
 #include "editors/channels/grid_texts.h"
+#include "editors/features/info_window_texts.h"
 #include "link/engine/link_messages.h"
 #include "link/serial/open_failure.h"
 #include "model/channel_columns.h"
@@ -23,7 +24,7 @@ std::vector<std::span<const TextEntry>> JoinTables() {
     return {MainWindowTexts(),     MessageBoxTexts(),        DialogTexts(),
             r4mxt::MessageTexts(), link::LinkMessageTexts(), link::OpenFailureTexts(),
             FeatureTexts(),        ChannelGridTexts(),       ChannelColumnTexts(),
-            ChannelValueTexts(),   ChannelEditTexts()};
+            ChannelValueTexts(),   ChannelEditTexts(),       InfoWindowTexts()};
 }
 
 const std::vector<std::span<const TextEntry>>& Tables() {

@@ -158,8 +158,7 @@ class TestEditorRegistry : public QObject {
 
     void windowsStillToComeAreDisabledEverywhere_data() {
         QTest::addColumn<QByteArray>("id");
-        for (const char* id : {"mnuFilePrint", "mnuModelInfo", "mnuOptFeature", "mnuKeyAssignm",
-                               "mnuScanInfo", "mnuEmbeddedMsg", "mnuEMG", "mnuTestData"})
+        for (const char* id : {"mnuFilePrint", "mnuOptFeature", "mnuKeyAssignm", "mnuScanInfo"})
             QTest::newRow(id) << QByteArray(id);
     }
     void windowsStillToComeAreDisabledEverywhere() {
