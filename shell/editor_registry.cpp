@@ -4,7 +4,10 @@
 #include "editors/channels/channel_grid.h"
 #include "editors/channels/frm_ch_batch.h"
 #include "editors/features/frm_emb_msg.h"
+#include "editors/features/frm_key_assignm.h"
 #include "editors/features/frm_model_info.h"
+#include "editors/features/frm_opt_features.h"
+#include "editors/features/frm_scan_info.h"
 #include "editors/features/frm_test_data.h"
 #include "shell/main_window.h"
 
@@ -42,6 +45,17 @@ QWidget* CreateBatchEditor(frmMain& main) {
 
 const EditorWindowKind kBatchEditor{&FrmCHBatch::staticMetaObject, &CreateBatchEditor, true};
 
+// The feature windows: each takes what it shows from the document when it opens.
+template <class Window> QWidget* CreateFeatureWindow(frmMain&) {
+    return new Window;
+}
+
+const EditorWindowKind kOptFeatures{&FrmOptFeatures::staticMetaObject,
+                                    &CreateFeatureWindow<FrmOptFeatures>};
+const EditorWindowKind kKeyAssignm{&FrmKeyAssignm::staticMetaObject,
+                                   &CreateFeatureWindow<FrmKeyAssignm>};
+const EditorWindowKind kScanInfo{&FrmScanInfo::staticMetaObject, &CreateFeatureWindow<FrmScanInfo>};
+
 QWidget* CreateEmbeddedMessage(frmMain&) {
     return new FrmEmbMsg;
 }
@@ -63,8 +77,7 @@ const EditorWindowKind kTestData{&FrmTestData::staticMetaObject, &CreateTestData
 using E = EntryKind;
 using G = ToolbarGlyph;
 
-// Menus in display order. Windows still to come (function setup, keys, scan, print) have no
-// window yet.
+// Menus in display order. Windows still to come (print) have no window yet.
 const RegistryEntry kEntries[] = {
     {.kind = E::Menu, .id = "mnuFile"},
     {.kind = E::Command,
@@ -137,9 +150,17 @@ const RegistryEntry kEntries[] = {
      .treeKey = "N1",
      .treeOrder = 1},
     {.kind = E::Separator},
-    {.kind = E::Window, .id = "mnuOptFeature", .treeKey = "N2", .treeOrder = 2},
-    {.kind = E::Window, .id = "mnuKeyAssignm", .treeKey = "N3", .treeOrder = 3},
-    {.kind = E::Window, .id = "mnuScanInfo", .treeKey = "N4", .treeOrder = 4},
+    {.kind = E::Window,
+     .id = "mnuOptFeature",
+     .window = &kOptFeatures,
+     .treeKey = "N2",
+     .treeOrder = 2},
+    {.kind = E::Window,
+     .id = "mnuKeyAssignm",
+     .window = &kKeyAssignm,
+     .treeKey = "N3",
+     .treeOrder = 3},
+    {.kind = E::Window, .id = "mnuScanInfo", .window = &kScanInfo, .treeKey = "N4", .treeOrder = 4},
     {.kind = E::Separator},
     {.kind = E::Window,
      .id = "mnuEmbeddedMsg",

@@ -158,7 +158,7 @@ class TestEditorRegistry : public QObject {
 
     void windowsStillToComeAreDisabledEverywhere_data() {
         QTest::addColumn<QByteArray>("id");
-        for (const char* id : {"mnuFilePrint", "mnuOptFeature", "mnuKeyAssignm", "mnuScanInfo"})
+        for (const char* id : {"mnuFilePrint"})
             QTest::newRow(id) << QByteArray(id);
     }
     void windowsStillToComeAreDisabledEverywhere() {

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <stdexcept>
 
 using namespace r4mxt;
 using namespace r4mxt::ui;

@@ -247,7 +247,9 @@ class TestTestDataMode : public QObject {
         if (fromTree) {
             QTreeWidgetItem* node = TreeNode(*window_, "N9");
             QVERIFY(node && !node->isDisabled());
-            emit window_->categoryTree()->itemClicked(node, 0);
+            QTreeWidget* tree = window_->categoryTree();
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                              tree->visualItemRect(node).center());
         } else {
             window_->registryAction("mnuEMG")->trigger();
         }
