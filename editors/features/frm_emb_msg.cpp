@@ -4,32 +4,19 @@
 #include "model/feature_values.h"
 #include "model/fixed_text.h"
 #include "shell/app_state.h"
-#include "shell/enter_moves_focus.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
-#include <QVBoxLayout>
-#include <vector>
 
 namespace r4mxt::ui {
 namespace {
 
-constexpr int kLineLength = 32;
+constexpr std::size_t kLineLength = 32;
 
-// The rows of the two lines in the feature-field table, line 1 first.
-std::vector<const FeatureField*> MessageRows() {
-    std::vector<const FeatureField*> rows;
-    for (const FeatureField& field : FeatureFields())
-        if (field.window == FeatureWindow::EmbeddedMessage)
-            rows.push_back(&field);
-    return rows;
-}
-
-const FeatureField& RowOf(int line) {
-    static const std::vector<const FeatureField*> rows = MessageRows();
-    return *rows.at(static_cast<std::size_t>(line));
-}
+constexpr FeatureMember kLineMembers[FrmEmbMsg::kLines] = {&MessageLines::Line1,
+                                                           &MessageLines::Line2};
 
 } // namespace
 
@@ -42,57 +29,43 @@ QString ShownMessageLine(const std::string& stored) {
     return QString::fromLatin1(stored.substr(0, stored.find('\0')));
 }
 
-FrmEmbMsg::FrmEmbMsg(QWidget* parent) : QWidget(parent) {
-    auto* layout = new QVBoxLayout(this);
-    for (int line = 0; line < kLines; ++line) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(QStringLiteral("Text1_%1").arg(line));
-        box->setMaxLength(kLineLength);
-        // Characters above 127 have no place in the radio's character set; this also keeps
-        // them out of whatever reaches the box other than by typing.
+FrmEmbMsg::FrmEmbMsg(QWidget* parent) : FeatureForm(FeatureWindow::EmbeddedMessage, parent) {
+    Build();
+    for (const FeatureMember& member : kLineMembers) {
+        label(member)->hide(); // the lines have no caption in this window
+        QLineEdit* box = textBox(member);
+        // Characters above 127 are not in the radio's character set; the validator also keeps
+        // them out of what reaches the box other than by typing.
         box->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("[\\x01-\\x7F]*")), box));
         box->setContextMenuPolicy(Qt::NoContextMenu);
         box->setAcceptDrops(false);
         box->setAttribute(Qt::WA_InputMethodEnabled, false);
         box->installEventFilter(this);
-        EnterMovesFocus::On(box);
-        // Wide enough for 32 of the widest characters.
         box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(kLineLength, 'W')));
-        connect(box, &QLineEdit::textChanged, this, [this, line] { StoreLine(line); });
-        layout->addWidget(box);
-        text1_[static_cast<std::size_t>(line)] = box;
+        // Every change is stored at once, not only on leaving the box.
+        connect(box, &QLineEdit::textChanged, this, [this] { CommitPendingEdit(); });
     }
-    layout->addStretch();
-    Relabel();
-    ShowByData();
     adjustSize();
 }
 
-void FrmEmbMsg::Relabel() {
-    setWindowTitle(QString::fromStdString(
-        FeatureWindowCaption(FeatureWindow::EmbeddedMessage, State().LanguageIndex)));
+QLineEdit* FrmEmbMsg::text1(int line) const {
+    return textBox(kLineMembers[line]);
 }
 
-void FrmEmbMsg::ShowByData() {
-    filling_ = true;
-    for (int line = 0; line < kLines; ++line)
-        text1(line)->setText(ShownMessageLine(FeatureStoredText(State(), RowOf(line))));
-    filling_ = false;
+QString FrmEmbMsg::ShownText(const FeatureField& field) const {
+    return ShownMessageLine(FeatureStoredText(State(), field));
+}
+
+std::string FrmEmbMsg::StoredText(const FeatureField&, const QString& typed) const {
+    return StoredMessageLine(typed);
 }
 
 bool FrmEmbMsg::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched) &&
         IsClipboardKey(*static_cast<QKeyEvent*>(event)))
         return true;
-    return QWidget::eventFilter(watched, event);
-}
-
-void FrmEmbMsg::StoreLine(int line) {
-    if (filling_)
-        return;
-    SetFeatureText(State(), RowOf(line), StoredMessageLine(text1(line)->text()));
-    emit messageChanged();
+    return FeatureForm::eventFilter(watched, event);
 }
 
 } // namespace r4mxt::ui

@@ -1,5 +1,6 @@
 // The radio information, embedded message, model information and test data windows: what
 // they show, what they store and what they refuse, in English and in Chinese.
+#include "editors/channels/channel_history.h"
 #include "editors/features/frm_emb_msg.h"
 #include "editors/features/frm_emg.h"
 #include "editors/features/frm_model_info.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +52,14 @@ void AddLanguages() {
     QTest::addColumn<int>("language");
     QTest::newRow("English") << 1;
     QTest::newRow("Chinese") << 2;
+}
+
+// Types each character as a key press carrying it (QTest types Latin-1 only).
+void TypeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+    }
 }
 
 std::string Line(const std::string& text) {
@@ -170,6 +180,24 @@ class TestInfoWindows : public QObject {
         QCOMPARE(window.text1(1)->text(), QString(32, 'Z'));
     }
 
+    // Each change of a line is a step of the document's history; undo shows the line again.
+    void messageChangeIsUndoneAndShown() {
+        State().Doc.Messages.Line1 = WithNul("OLD");
+        DocumentHistory().clear();
+        FrmEmbMsg window;
+        window.text1(0)->selectAll();
+        QTest::keyClicks(window.text1(0), QStringLiteral("N"));
+        QCOMPARE(Line(State().Doc.Messages.Line1.str()), std::string("N"));
+        QCOMPARE(DocumentHistory().count(), 1);
+
+        DocumentHistory().undo();
+        QCOMPARE(State().Doc.Messages.Line1.str(), WithNul("OLD") + std::string(28, ' '));
+        QCOMPARE(window.text1(0)->text(), QStringLiteral("OLD"));
+        DocumentHistory().redo();
+        QCOMPARE(window.text1(0)->text(), QStringLiteral("N"));
+        QCOMPARE(DocumentHistory().count(), 1);
+    }
+
     void messageLineRefusesWhatTheRadioCannotShow_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
@@ -182,7 +210,7 @@ class TestInfoWindows : public QObject {
         QFETCH(QString, kept);
         State().Doc.Messages.Line1 = WithNul("");
         FrmEmbMsg window;
-        QTest::keyClicks(window.text1(0), typed);
+        TypeText(window.text1(0), typed);
         QCOMPARE(window.text1(0)->text(), kept);
         QCOMPARE(Line(State().Doc.Messages.Line1.str()), kept.toStdString());
     }
@@ -196,7 +224,7 @@ class TestInfoWindows : public QObject {
         QLineEdit* line1 = window.text1(0);
         line1->setFocus();
         line1->selectAll();
-        for (const QKeySequence keys :
+        for (const QKeySequence& keys :
              {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::CTRL | Qt::Key_X),
               QKeySequence(Qt::SHIFT | Qt::Key_Insert)})
             QTest::keySequence(line1, keys);
@@ -326,7 +354,9 @@ class TestInfoWindows : public QObject {
         prompter_->saveNames = {saved};
         window.commandSave()->click();
         window.commandCancel()->click();
-        QCOMPARE(State().Test.TestData, TestBlock{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
+        TestBlock fives;
+        fives.fill(5);
+        QCOMPARE(State().Test.TestData, fives);
         QCOMPARE(int(State().Test.FmRadioFlag), 1);
         const auto bytes = ReadFileHead(saved.toStdString(), 64);
         QVERIFY(bytes);

@@ -3,7 +3,6 @@
 // window and written back, the "FM Radio" flag in the information block, the radio
 // information shown after its read, and a read followed by opening and closing these windows
 // changing nothing of what the radio held.
-#include "editors/features/frm_emb_msg.h"
 #include "editors/features/frm_emg.h"
 #include "editors/features/frm_model_info.h"
 #include "editors/features/frm_test_data.h"
@@ -262,11 +261,11 @@ class TestTestDataMode : public QObject {
         QVERIFY2(prompter_->messages.empty(), qPrintable(prompter_->texts().join('|')));
     }
 
-    // Opening and closing each window after a read leaves the document as read: its packed
-    // image, the test block and the FM radio flag.
+    // Opening and closing each modal window after a read leaves the document as read: its
+    // packed image, the test block and the FM radio flag. (The child windows, the embedded
+    // message among them, are in test_feature_windows_radio.)
     void openingAndClosingChangesNothingRead_data() {
         QTest::addColumn<QByteArray>("id");
-        QTest::newRow("embedded message") << QByteArray("mnuEmbeddedMsg");
         QTest::newRow("model information, OK") << QByteArray("mnuModelInfo");
         QTest::newRow("test data, OK") << QByteArray("mnuTestData");
         QTest::newRow("local message") << QByteArray("mnuEMG");
@@ -292,8 +291,7 @@ class TestTestDataMode : public QObject {
                 dialog.reject();
         });
         QVERIFY(WaitForTransferEnd(*window_));
-        if (id != "mnuEmbeddedMsg")
-            QTRY_COMPARE(prompter_->modalWindows, 1);
+        QTRY_COMPARE(prompter_->modalWindows, 1);
         window_->CloseCurAllWindows();
 
         ClearImage(State().Image);
