@@ -1,6 +1,7 @@
 // A radio read through the main window, then every feature window opened and closed: the
 // image that a write would send is the one read, except for the values a window stores back
 // as it shows them.
+#include "editors/features/frm_key_assignm.h"
 #include "fresh_program.h"
 #include "model/image.h"
 #include "shell/app_startup.h"
@@ -11,8 +12,10 @@
 #include "support/temp_home.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSettings>
 #include <QTest>
 #include <map>
@@ -170,6 +173,34 @@ class TestFeatureWindowsRadio : public QObject {
         QVERIFY2(changed == storedBack,
                  qPrintable(QStringLiteral("changed: ") + Describe(changed) +
                             QStringLiteral("; expected: ") + Describe(storedBack)));
+    }
+
+    // A feature change after a read is undone and redone from the Edit menu, which names it.
+    void featureChangeUndoneFromTheEditMenu() {
+        startWithRadio(testing::ProgrammedRadioMemory());
+        prompter_->answers = {MsgAnswer::Ok};
+        window_->ReadCommand();
+        QVERIFY(WaitForTransferEnd(*window_));
+        QVERIFY(!window_->registryAction("mnuUndo")->isEnabled()); // a read clears the history
+
+        window_->registryAction("mnuKeyAssignm")->trigger();
+        auto* keys = qobject_cast<FrmKeyAssignm*>(window_->mdiArea()->activeSubWindow()->widget());
+        QVERIFY(keys);
+        QComboBox* pf2 = keys->list(&KeyAssignment::KeyPf2);
+        const int scan = pf2->findText(QStringLiteral("Scan"));
+        pf2->setCurrentIndex(scan);
+        emit pf2->activated(scan);
+        QCOMPARE(State().Doc.Keys.KeyPf2, int16_t(4));
+        QAction* undo = window_->registryAction("mnuUndo");
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(undo->text(), QStringLiteral("&Undo setting"));
+
+        undo->trigger();
+        QCOMPARE(State().Doc.Keys.KeyPf2, int16_t(1));
+        QCOMPARE(pf2->currentText(), QStringLiteral("Squelch Off"));
+        window_->registryAction("mnuRedo")->trigger();
+        QCOMPARE(State().Doc.Keys.KeyPf2, int16_t(4));
+        QCOMPARE(pf2->currentText(), QStringLiteral("Scan"));
     }
 };
 
