@@ -305,6 +305,25 @@ class TestInfoWindows : public QObject {
         QCOMPARE(box->text(), QStringLiteral("9"));
     }
 
+    // Enter moves on to the next box, which comes with its text selected, so typing replaces
+    // it; the clipboard keys do nothing.
+    void testDataEnterMovesOnAndSelects() {
+        State().Test.TestData[0] = 10;
+        State().Test.TestData[1] = 20;
+        FrmTestData window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.text1(0)->setFocus();
+        QApplication::clipboard()->setText(QStringLiteral("9"));
+        QTest::keySequence(window.text1(0), QKeySequence(Qt::CTRL | Qt::Key_V));
+        QCOMPARE(window.text1(0)->text(), QStringLiteral("10"));
+        QTest::keyClick(window.text1(0), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), window.text1(1));
+        QTRY_COMPARE(window.text1(1)->selectedText(), QStringLiteral("20"));
+        QTest::keyClicks(window.text1(1), "7");
+        QCOMPARE(window.text1(1)->text(), QStringLiteral("7"));
+    }
+
     void testDataWindowTexts_data() { AddLanguages(); }
     void testDataWindowTexts() {
         useLanguage();
