@@ -3,6 +3,7 @@
 #include "editors/channels/channel_edit_texts.h"
 #include "editors/channels/grid_texts.h"
 #include "editors/features/feature_window_texts.h"
+#include "editors/features/info_window_texts.h"
 #include "link/engine/link_messages.h"
 #include "link/serial/open_failure.h"
 #include "model/channel_columns.h"
@@ -24,7 +25,8 @@ std::vector<std::span<const TextEntry>> JoinTables() {
     return {MainWindowTexts(),     MessageBoxTexts(),        DialogTexts(),
             r4mxt::MessageTexts(), link::LinkMessageTexts(), link::OpenFailureTexts(),
             FeatureTexts(),        ChannelGridTexts(),       ChannelColumnTexts(),
-            ChannelValueTexts(),   ChannelEditTexts(),       FeatureWindowTexts()};
+            ChannelValueTexts(),   ChannelEditTexts(),       FeatureWindowTexts(),
+            InfoWindowTexts()};
 }
 
 const std::vector<std::span<const TextEntry>>& Tables() {

@@ -3,9 +3,12 @@
 #include "editors/channels/channel_edit.h"
 #include "editors/channels/channel_grid.h"
 #include "editors/channels/frm_ch_batch.h"
+#include "editors/features/frm_emb_msg.h"
 #include "editors/features/frm_key_assignm.h"
+#include "editors/features/frm_model_info.h"
 #include "editors/features/frm_opt_features.h"
 #include "editors/features/frm_scan_info.h"
+#include "editors/features/frm_test_data.h"
 #include "shell/main_window.h"
 
 #include <QObject>
@@ -53,11 +56,28 @@ const EditorWindowKind kKeyAssignm{&FrmKeyAssignm::staticMetaObject,
                                    &CreateFeatureWindow<FrmKeyAssignm>};
 const EditorWindowKind kScanInfo{&FrmScanInfo::staticMetaObject, &CreateFeatureWindow<FrmScanInfo>};
 
+QWidget* CreateEmbeddedMessage(frmMain&) {
+    return new FrmEmbMsg;
+}
+
+const EditorWindowKind kEmbeddedMessage{&FrmEmbMsg::staticMetaObject, &CreateEmbeddedMessage};
+
+QWidget* CreateModelInfo(frmMain& main) {
+    return new FrmModelInfo(&main);
+}
+
+const EditorWindowKind kModelInfo{&FrmModelInfo::staticMetaObject, &CreateModelInfo, true};
+
+QWidget* CreateTestData(frmMain& main) {
+    return new FrmTestData(&main);
+}
+
+const EditorWindowKind kTestData{&FrmTestData::staticMetaObject, &CreateTestData, true};
+
 using E = EntryKind;
 using G = ToolbarGlyph;
 
-// Menus in display order. Windows still to come (embedded message, local message, test data,
-// print, model information) have no window yet.
+// Menus in display order. Windows still to come (print) have no window yet.
 const RegistryEntry kEntries[] = {
     {.kind = E::Menu, .id = "mnuFile"},
     {.kind = E::Command,
@@ -86,7 +106,7 @@ const RegistryEntry kEntries[] = {
     {.kind = E::Command, .id = "mnuFileExit", .command = &frmMain::ExitCommand},
 
     {.kind = E::Menu, .id = "mnuModel"},
-    {.kind = E::Window, .id = "mnuModelInfo"},
+    {.kind = E::Window, .id = "mnuModelInfo", .window = &kModelInfo},
 
     {.kind = E::Menu, .id = "MnuCHEdit"},
     {.kind = E::Command,
@@ -142,10 +162,20 @@ const RegistryEntry kEntries[] = {
      .treeOrder = 3},
     {.kind = E::Window, .id = "mnuScanInfo", .window = &kScanInfo, .treeKey = "N4", .treeOrder = 4},
     {.kind = E::Separator},
-    {.kind = E::Window, .id = "mnuEmbeddedMsg", .treeKey = "N8", .treeOrder = 5},
-    {.kind = E::Window, .id = "mnuEMG", .treeKey = "N9", .treeOrder = 7},
+    {.kind = E::Window,
+     .id = "mnuEmbeddedMsg",
+     .window = &kEmbeddedMessage,
+     .treeKey = "N8",
+     .treeOrder = 5},
+    // Reads the radio's information block, then shows it (FrmEMG).
+    {.kind = E::Command,
+     .id = "mnuEMG",
+     .command = &frmMain::LocalMessageCommand,
+     .treeKey = "N9",
+     .treeOrder = 7},
     {.kind = E::Window,
      .id = "mnuTestData",
+     .window = &kTestData,
      .treeKey = "N10",
      .treeOrder = 6,
      .shown = Shown::InTestDataMode},

@@ -66,6 +66,8 @@ class frmMain : public QMainWindow {
     void SaveAsCommand();
     void ReadCommand();
     void WriteCommand();
+    // Reads the radio's information block, then shows it in the radio information window.
+    void LocalMessageCommand();
     void PasswordCommand();
     void PortSettingsCommand();
     void LanguageCommand();

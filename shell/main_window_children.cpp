@@ -158,6 +158,10 @@ void frmMain::startPendingWrite() {
     radio_->Write();
 }
 
+void frmMain::LocalMessageCommand() {
+    radio_->ReadRadioInfo();
+}
+
 bool frmMain::isTransferRunning() const {
     return radio_->IsBusy();
 }

@@ -1,9 +1,13 @@
 #include "shell/radio_commands.h"
 
 #include "editors/channels/channel_history.h"
+#include "editors/features/frm_emg.h"
 #include "link/serial/serial_link.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/prompts.h"
+
+#include <QTimer>
 
 namespace r4mxt::ui {
 
@@ -20,6 +24,7 @@ RadioCommands::RadioCommands(frmMain& mainWindow, std::unique_ptr<link::LinkHost
     if (serial_)
         serial_->setEvents(&operations_->Engine());
     operations_->SetReadCompleted([this] { ReadCompleted(); });
+    operations_->SetRadioInfoCompleted([this] { RadioInfoCompleted(); });
 }
 
 RadioCommands::~RadioCommands() {
@@ -38,6 +43,18 @@ void RadioCommands::Read() {
 
 void RadioCommands::Write() {
     operations_->StartWrite();
+}
+
+void RadioCommands::ReadRadioInfo() {
+    operations_->StartRadioInfoRead();
+}
+
+void RadioCommands::RadioInfoCompleted() {
+    // Shown once the line has handed over, not from inside the reply that ended the read.
+    QTimer::singleShot(0, &mainWindow_, [this] {
+        FrmEMG window(&mainWindow_);
+        Prompts().runModal(window);
+    });
 }
 
 void RadioCommands::ReadCompleted() {

@@ -27,6 +27,8 @@ class RadioCommands {
     void Read();
     // The deferred part of the write command (the pending edit is committed by then).
     void Write();
+    // Reads the radio information block; the radio information window shows it afterwards.
+    void ReadRadioInfo();
 
     bool IsBusy() const;
     std::string& EnteredPassword() { return operations_->Engine().EnteredPassword(); }
@@ -35,6 +37,7 @@ class RadioCommands {
 
   private:
     void ReadCompleted();
+    void RadioInfoCompleted();
 
     frmMain& mainWindow_;
     ShellTransferDialogs dialogs_;

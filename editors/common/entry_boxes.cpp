@@ -36,6 +36,8 @@ bool LeavesWithinWindow(const QFocusEvent& event) {
     return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason;
 }
 
+} // namespace
+
 bool IsClipboardKey(const QKeyEvent& event) {
     if (event.matches(QKeySequence::Cut) || event.matches(QKeySequence::Copy) ||
         event.matches(QKeySequence::Paste))
@@ -44,8 +46,6 @@ bool IsClipboardKey(const QKeyEvent& event) {
     return control &&
            (event.key() == Qt::Key_X || event.key() == Qt::Key_C || event.key() == Qt::Key_V);
 }
-
-} // namespace
 
 bool IsEnterKey(const QKeyEvent& event) {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;

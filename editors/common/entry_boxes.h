@@ -12,6 +12,8 @@ namespace r4mxt::ui {
 // A frequency box takes digits, "." and control keys; the clipboard keys, every other
 // printable character and everything above code 127 are dropped.
 bool IsFrequencyKeyAccepted(const QKeyEvent& event);
+// Cut, copy and paste, by the platform's keys or by Ctrl+X, Ctrl+C and Ctrl+V.
+bool IsClipboardKey(const QKeyEvent& event);
 // Return or the keypad's Enter.
 bool IsEnterKey(const QKeyEvent& event);
 

@@ -108,7 +108,13 @@ FeatureForm::FeatureForm(FeatureWindow window, QWidget* parent)
     });
 }
 
-FeatureForm::~FeatureForm() = default;
+FeatureForm::~FeatureForm() {
+    // The boxes outlive this part of the window: a box that has the focus loses it while the
+    // widget underneath is destroyed, and must not store into a window that is gone.
+    for (const RowControls& row : d->rows)
+        if (row.text)
+            disconnect(row.text, nullptr, this, nullptr);
+}
 
 void FeatureForm::Build() {
     for (const FeatureField& field : FeatureFields()) {
@@ -197,8 +203,7 @@ void FeatureForm::ShowRecord() {
                 row.text->setText(QString::number(FeatureNumber(State(), field)));
                 row.text->setModified(false);
             } else {
-                row.text->setText(
-                    QString::fromStdString(TrimNul(FeatureStoredText(State(), field))));
+                row.text->setText(ShownText(field));
                 row.text->setModified(false);
             }
         }
@@ -216,13 +221,21 @@ void FeatureForm::CommitPendingEdit() {
             Store(field, row.text->text().toInt());
             continue;
         }
-        const std::string text = row.text->text().toStdString();
+        const std::string text = StoredText(field, row.text->text());
         FlagScope storing(d->storing);
         RecordDocumentChange(UndoStepId(), [&] {
             SetFeatureText(State(), field, text);
             AfterStore(field);
         });
     }
+}
+
+QString FeatureForm::ShownText(const FeatureField& field) const {
+    return QString::fromStdString(TrimNul(FeatureStoredText(State(), field)));
+}
+
+std::string FeatureForm::StoredText(const FeatureField&, const QString& typed) const {
+    return typed.toStdString();
 }
 
 std::vector<FeatureChoice> FeatureForm::Choices(const FeatureField& field) const {

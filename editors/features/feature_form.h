@@ -15,6 +15,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -83,6 +84,11 @@ class FeatureForm : public QWidget, public EditorWindow {
     // first entry (-1: none, only for an empty list).
     virtual int ShownIndex(const FeatureField& field, const std::vector<FeatureChoice>& choices,
                            int value) const;
+    // The text a text row shows for its stored text; by default the text up to its first NUL
+    // without trailing blanks.
+    virtual QString ShownText(const FeatureField& field) const;
+    // The text stored for what was typed into a text row; by default the typed text.
+    virtual std::string StoredText(const FeatureField& field, const QString& typed) const;
     // After a value of the row was stored, inside the same undo step, or shown.
     virtual void AfterStore(const FeatureField&) {}
     // After every row was shown (enable rules that follow from several rows).

@@ -120,6 +120,11 @@ class TestEditorRegistry : public QObject {
             const QMetaObject& kind = *entry.window->kind;
             QAction* action = window.registryAction(entry.id);
             QVERIFY2(action, entry.id);
+            if (entry.shown == Shown::InTestDataMode && !testDataMode) {
+                // Hidden, and so not to be run by its shortcut either.
+                QVERIFY2(!action->isVisible() && !action->isEnabled(), entry.id);
+                continue;
+            }
             QVERIFY2(action->isEnabled(), entry.id);
             if (entry.window->modal) {
                 // A modal window runs over the main window and is no child window.
@@ -158,8 +163,7 @@ class TestEditorRegistry : public QObject {
 
     void windowsStillToComeAreDisabledEverywhere_data() {
         QTest::addColumn<QByteArray>("id");
-        for (const char* id :
-             {"mnuFilePrint", "mnuModelInfo", "mnuEmbeddedMsg", "mnuEMG", "mnuTestData"})
+        for (const char* id : {"mnuFilePrint"})
             QTest::newRow(id) << QByteArray(id);
     }
     void windowsStillToComeAreDisabledEverywhere() {

@@ -51,6 +51,14 @@ QString Describe(const Bytes& bytes) {
     return parts.join(QLatin1Char(' '));
 }
 
+// The bytes of a message line at `at`.
+Bytes MessageBytes(int at, const std::string& text) {
+    Bytes bytes;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        bytes[at + static_cast<int>(i)] = static_cast<uint8_t>(text[i]);
+    return bytes;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Bytes)
@@ -130,6 +138,14 @@ class TestFeatureWindowsRadio : public QObject {
         QTest::newRow("scan, stored back")
             << QByteArray("mnuScanInfo") << Bytes{{0x8C0, 0}, {0x8C1, 7}, {0x8C2, 12}, {0x8C4, 2}}
             << Bytes{{0x8C1, 1}, {0x8C2, 10}, {0x8C4, 0}};
+        // The embedded message: a line of 32 characters without NUL, and one with a NUL and
+        // bytes after it, are kept as they are.
+        QTest::newRow("embedded message")
+            << QByteArray("mnuEmbeddedMsg")
+            << MessageBytes(image::kMessageLine1, "32 CHARACTERS WITHOUT ANY NUL 32") << Bytes{};
+        QTest::newRow("embedded message, bytes after the NUL")
+            << QByteArray("mnuEmbeddedMsg")
+            << MessageBytes(image::kMessageLine2, std::string("SHORT\0XYZ", 9)) << Bytes{};
     }
     void openingAndClosingChangesOnlyWhatIsStoredBack() {
         QFETCH(QByteArray, entry);
