@@ -8,6 +8,7 @@
 #include "model/channel_texts.h"
 #include "model/feature_texts.h"
 #include "model/messages.h"
+#include "print/print_texts.h"
 #include "shell/app_state.h"
 #include "shell/shell_texts.h"
 
@@ -23,7 +24,7 @@ std::vector<std::span<const TextEntry>> JoinTables() {
     return {MainWindowTexts(),     MessageBoxTexts(),        DialogTexts(),
             r4mxt::MessageTexts(), link::LinkMessageTexts(), link::OpenFailureTexts(),
             FeatureTexts(),        ChannelGridTexts(),       ChannelColumnTexts(),
-            ChannelValueTexts(),   ChannelEditTexts()};
+            ChannelValueTexts(),   ChannelEditTexts(),       print::PrintTexts()};
 }
 
 const std::vector<std::span<const TextEntry>>& Tables() {

@@ -3,6 +3,7 @@
 #include "editors/channels/channel_edit.h"
 #include "editors/channels/channel_grid.h"
 #include "editors/channels/frm_ch_batch.h"
+#include "print/window/frm_print_list.h"
 #include "shell/main_window.h"
 
 #include <QObject>
@@ -39,11 +40,18 @@ QWidget* CreateBatchEditor(frmMain& main) {
 
 const EditorWindowKind kBatchEditor{&FrmCHBatch::staticMetaObject, &CreateBatchEditor, true};
 
+QWidget* CreatePrintList(frmMain& main) {
+    main.CommitOpenEditors(); // a value still being typed is printed too
+    return new FrmPrintList(&main);
+}
+
+const EditorWindowKind kPrintList{&FrmPrintList::staticMetaObject, &CreatePrintList, true};
+
 using E = EntryKind;
 using G = ToolbarGlyph;
 
 // Menus in display order. Windows still to come (function setup, keys, scan, embedded message,
-// local message, test data, print, model information) have no window yet.
+// local message, test data, model information) have no window yet.
 const RegistryEntry kEntries[] = {
     {.kind = E::Menu, .id = "mnuFile"},
     {.kind = E::Command,
@@ -67,7 +75,11 @@ const RegistryEntry kEntries[] = {
      .glyph = G::Save},
     {.kind = E::Command, .id = "mnuFileSaveAs", .command = &frmMain::SaveAsCommand},
     {.kind = E::Separator},
-    {.kind = E::Window, .id = "mnuFilePrint", .toolbarSlot = 5, .glyph = G::Print},
+    {.kind = E::Window,
+     .id = "mnuFilePrint",
+     .window = &kPrintList,
+     .toolbarSlot = 5,
+     .glyph = G::Print},
     {.kind = E::Separator},
     {.kind = E::Command, .id = "mnuFileExit", .command = &frmMain::ExitCommand},
 

@@ -158,8 +158,8 @@ class TestEditorRegistry : public QObject {
 
     void windowsStillToComeAreDisabledEverywhere_data() {
         QTest::addColumn<QByteArray>("id");
-        for (const char* id : {"mnuFilePrint", "mnuModelInfo", "mnuOptFeature", "mnuKeyAssignm",
-                               "mnuScanInfo", "mnuEmbeddedMsg", "mnuEMG", "mnuTestData"})
+        for (const char* id : {"mnuModelInfo", "mnuOptFeature", "mnuKeyAssignm", "mnuScanInfo",
+                               "mnuEmbeddedMsg", "mnuEMG", "mnuTestData"})
             QTest::newRow(id) << QByteArray(id);
     }
     void windowsStillToComeAreDisabledEverywhere() {
