@@ -81,7 +81,9 @@ TEST_F(PrintCommand, PrintsEverySectionWhenNoneAreNamed) {
     const auto pages = PdfFilePages(pdf);
     ASSERT_EQ(pages.size(), 7u); // two channel pages and one for each of the other five
     EXPECT_TRUE(Has(pages[2], "Function Setup"));
-    EXPECT_TRUE(Has(pages[6], "- 7 -"));
+    std::string last = pages[6];
+    std::erase(last, ' '); // pdftotext drops the narrow blanks of the footer "- 7 -"
+    EXPECT_TRUE(Has(last, "-7-"));
 }
 
 TEST_F(PrintCommand, RefusesWhatItCannotPrintAndWritesNothing) {

@@ -37,8 +37,14 @@ std::function<int(QDialog&)> PrintInto(const QString& pdf, QStringList* shown) {
     };
 }
 
-bool Contains(const std::vector<std::string>& pages, std::size_t page, const char* text) {
-    return page < pages.size() && pages[page].find(text) != std::string::npos;
+// Whether a page holds a text, blanks left out of both (pdftotext drops narrow blanks).
+bool Contains(const std::vector<std::string>& pages, std::size_t page, std::string text) {
+    if (page >= pages.size())
+        return false;
+    std::string shown = pages[page];
+    std::erase(shown, ' ');
+    std::erase(text, ' ');
+    return shown.find(text) != std::string::npos;
 }
 
 } // namespace
