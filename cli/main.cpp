@@ -1,13 +1,17 @@
 // r4mxt: the command-line tool for documents, radio images and radios.
 #include "cli/cli_support.h"
 #include "cli/document_commands.h"
+#include "cli/print_command.h"
 #include "cli/radio_commands.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
+#include <string_view>
 
 namespace {
 
@@ -20,13 +24,25 @@ const char* kUsage = "usage:\n"
                      "  r4mxt read --port P OUT.dat [--password PW] [--lang en|zh] [--trace FILE]\n"
                      "  r4mxt write --port P IN.dat [--password PW] [--lang en|zh] [--trace FILE]\n"
                      "  r4mxt info --port P [--lang en|zh] [--trace FILE]\n"
+                     "  r4mxt print FILE.dat OUT.pdf [--lang en|zh] [--sections LIST]\n"
+                     "LIST: channels,functions,keys,scan,message,local (all when not given).\n"
                      "P is a device path such as /dev/ttyUSB0 or a port name such as COM3.\n";
+
+// Painting the listing needs fonts, so "print" runs a GUI application, on the offscreen
+// platform: it shows nothing and needs no display.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[]) {
+    if (argc > 1 && std::string_view(argv[1]) == "print") {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    QStringList arguments = app.arguments();
+    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
+    QStringList arguments = app->arguments();
     if (arguments.size() < 2 || arguments[1] == "--help" || arguments[1] == "-h") {
         std::fputs(kUsage, arguments.size() < 2 ? stderr : stdout);
         return arguments.size() < 2 ? 2 : 0;
@@ -36,8 +52,9 @@ int main(int argc, char* argv[]) {
 
     using namespace r4mxt::cli;
     const std::map<QString, std::function<int(const QStringList&)>> commands = {
-        {"new", RunNew},     {"show", RunShow}, {"pack", RunPack},   {"unpack", RunUnpack},
-        {"ports", RunPorts}, {"read", RunRead}, {"write", RunWrite}, {"info", RunInfo},
+        {"new", RunNew},       {"show", RunShow},   {"pack", RunPack},
+        {"unpack", RunUnpack}, {"ports", RunPorts}, {"read", RunRead},
+        {"write", RunWrite},   {"info", RunInfo},   {"print", RunPrint},
     };
     const auto found = commands.find(command);
     if (found == commands.end()) {

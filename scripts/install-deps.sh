@@ -10,6 +10,10 @@ packages=(
   # Looking at the windows under Xvfb: a window manager, a screen grab and its conversion to PNG,
   # and keys and clicks from the command line.
   openbox x11-apps netpbm xdotool
+  # The print listing's Latin fonts, DejaVu Sans Condensed and DejaVu Sans (the Chinese one is
+  # WenQuanYi Micro Hei above): TrueType, which Qt embeds in PDF files. poppler-utils above
+  # reads the listings back.
+  fonts-dejavu-core fonts-dejavu-extra
 )
 
 missing=()

@@ -10,6 +10,7 @@
 #include "model/channel_texts.h"
 #include "model/feature_texts.h"
 #include "model/messages.h"
+#include "print/print_texts.h"
 #include "shell/app_state.h"
 #include "shell/shell_texts.h"
 
@@ -25,8 +26,12 @@ std::vector<std::span<const TextEntry>> JoinTables() {
     return {MainWindowTexts(),     MessageBoxTexts(),        DialogTexts(),
             r4mxt::MessageTexts(), link::LinkMessageTexts(), link::OpenFailureTexts(),
             FeatureTexts(),        ChannelGridTexts(),       ChannelColumnTexts(),
+<<<<<<< HEAD
             ChannelValueTexts(),   ChannelEditTexts(),       FeatureWindowTexts(),
             InfoWindowTexts()};
+=======
+            ChannelValueTexts(),   ChannelEditTexts(),       print::PrintTexts()};
+>>>>>>> wip-13
 }
 
 const std::vector<std::span<const TextEntry>>& Tables() {

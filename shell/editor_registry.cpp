@@ -9,6 +9,7 @@
 #include "editors/features/frm_opt_features.h"
 #include "editors/features/frm_scan_info.h"
 #include "editors/features/frm_test_data.h"
+#include "print/window/frm_print_list.h"
 #include "shell/main_window.h"
 
 #include <QObject>
@@ -74,10 +75,17 @@ QWidget* CreateTestData(frmMain& main) {
 
 const EditorWindowKind kTestData{&FrmTestData::staticMetaObject, &CreateTestData, true};
 
+QWidget* CreatePrintList(frmMain& main) {
+    main.CommitOpenEditors(); // a value still being typed is printed too
+    return new FrmPrintList(&main);
+}
+
+const EditorWindowKind kPrintList{&FrmPrintList::staticMetaObject, &CreatePrintList, true};
+
 using E = EntryKind;
 using G = ToolbarGlyph;
 
-// Menus in display order. Windows still to come (print) have no window yet.
+// Menus in display order.
 const RegistryEntry kEntries[] = {
     {.kind = E::Menu, .id = "mnuFile"},
     {.kind = E::Command,
@@ -101,7 +109,11 @@ const RegistryEntry kEntries[] = {
      .glyph = G::Save},
     {.kind = E::Command, .id = "mnuFileSaveAs", .command = &frmMain::SaveAsCommand},
     {.kind = E::Separator},
-    {.kind = E::Window, .id = "mnuFilePrint", .toolbarSlot = 5, .glyph = G::Print},
+    {.kind = E::Window,
+     .id = "mnuFilePrint",
+     .window = &kPrintList,
+     .toolbarSlot = 5,
+     .glyph = G::Print},
     {.kind = E::Separator},
     {.kind = E::Command, .id = "mnuFileExit", .command = &frmMain::ExitCommand},
 

@@ -161,40 +161,12 @@ class TestEditorRegistry : public QObject {
         QVERIFY(windows > 0);
     }
 
-    void windowsStillToComeAreDisabledEverywhere_data() {
-        QTest::addColumn<QByteArray>("id");
-        for (const char* id : {"mnuFilePrint"})
-            QTest::newRow(id) << QByteArray(id);
-    }
-    void windowsStillToComeAreDisabledEverywhere() {
-        QFETCH(QByteArray, id);
-        State().Test.TestDataMode = true; // every tree node shown
-        ScriptedPrompter prompter;
-        frmMain window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const RegistryEntry* entry = FindRegistryEntry(id.constData());
-        QVERIFY(entry);
-        QVERIFY(entry->kind == EntryKind::Window);
-        QVERIFY(!entry->IsAvailable());
-
-        QAction* action = window.registryAction(entry->id);
-        QVERIFY(action);
-        QVERIFY(!action->isEnabled());
-        QVERIFY(!action->text().isEmpty());
-        if (entry->treeKey) {
-            QTreeWidgetItem* node = TreeNode(window, entry->treeKey);
-            QVERIFY(node);
-            QVERIFY(node->isDisabled());
-            window.CloseCurAllWindows();
-            ClickNode(window, node);
-            QVERIFY(window.mdiArea()->subWindowList().isEmpty());
-        }
-        if (entry->toolbarSlot > 0) {
-            QAction* button = window.toolbarButton(entry->id);
-            QVERIFY(button);
-            QVERIFY(!button->isEnabled());
-        }
+    // Every window the menus and the tree name is built: no entry is left disabled for want
+    // of its window.
+    void everyWindowEntryHasItsWindow() {
+        for (const RegistryEntry& entry : MainWindowRegistry())
+            if (entry.kind == EntryKind::Window)
+                QVERIFY2(entry.IsAvailable(), entry.id);
     }
 
     // Everything the menu bar offers is in the registry, in the registry's order.
