@@ -9,6 +9,8 @@ using S = FieldShown;
 constexpr const char* kCheck = "feature.list.CheckBox";
 constexpr const char* kScanTime = "feature.list.ScanTime";
 constexpr const char* kKeyFunction = "feature.list.KeyFunction";
+constexpr const char* kKeyFunctionHeld = "feature.list.KeyFunctionHeld";
+constexpr int kFirstHeldKeyFunction = 11;
 constexpr int kScanTimeFirst = 10; // 1.0 s in 0.1 s units
 constexpr int kScanTimeStep = 5;   // 0.5 s
 
@@ -59,10 +61,14 @@ const FeatureField kFeatureFields[] = {
     {W::FunctionSetup, &SideSettings::BandExtension, "feature.BandExtension", S::CheckBox, kCheck},
     {W::FunctionSetup, &SideSettings::SteType, "feature.SteType", S::List, "feature.list.SteType"},
 
-    {W::KeySetting, &KeyAssignment::KeyPf1, "feature.KeyPf1", S::List, kKeyFunction},
-    {W::KeySetting, &KeyAssignment::KeyPf2, "feature.KeyPf2", S::List, kKeyFunction},
-    {W::KeySetting, &KeyAssignment::KeyPf1Long, "feature.KeyPf1Long", S::List, kKeyFunction},
-    {W::KeySetting, &KeyAssignment::KeyPf2Long, "feature.KeyPf2Long", S::List, kKeyFunction},
+    {W::KeySetting, &KeyAssignment::KeyPf1, "feature.KeyPf1", S::List, kKeyFunction, 0, 1,
+     kKeyFunctionHeld, kFirstHeldKeyFunction},
+    {W::KeySetting, &KeyAssignment::KeyPf2, "feature.KeyPf2", S::List, kKeyFunction, 0, 1,
+     kKeyFunctionHeld, kFirstHeldKeyFunction},
+    {W::KeySetting, &KeyAssignment::KeyPf1Long, "feature.KeyPf1Long", S::List, kKeyFunction, 0, 1,
+     kKeyFunctionHeld, kFirstHeldKeyFunction},
+    {W::KeySetting, &KeyAssignment::KeyPf2Long, "feature.KeyPf2Long", S::List, kKeyFunction, 0, 1,
+     kKeyFunctionHeld, kFirstHeldKeyFunction},
 
     {W::ScanInformation, &ScanSettings::PriorityMode, "feature.PriorityMode", S::List,
      "feature.list.PriorityMode"},

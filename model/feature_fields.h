@@ -43,6 +43,10 @@ struct FeatureField {
     const char* listId = nullptr; // value texts of a list or check box, in FeatureTexts()
     int firstValue = 0;           // the stored value of the first list entry
     int valueStep = 1;            // between the stored values of neighbouring entries
+    // Values a radio may hold that the list does not offer, named by these texts, the first
+    // standing for heldFirstValue (the key functions 11 to 16).
+    const char* heldListId = nullptr;
+    int heldFirstValue = 0;
 };
 
 // Every row, window by window, each window's rows in record order.

@@ -118,6 +118,11 @@ const TextEntry kFeatureTexts[] = {
      "None\nSquelch Off\nMonitor\nSwitch Between High And Low Power\nScan\nReverse\nTalk "
      "Around\nCheck Power\nCall\nInterference Channel Momentarily Delete",
      "无\n静噪关闭\n监听\n高低功率切换\n扫描\n反向\n脱网\n电量检测\n呼叫\n干扰信道临时删除"},
+    // Key functions 11 to 16: a radio may hold them, the key lists do not offer them.
+    {"feature.list.KeyFunctionHeld",
+     "Instantaneously Squelch Off\nTemporary Delete\nKeylock And Back-up\nInstantaneously "
+     "Monitor\nKeylock\nScan+Temporary Delete",
+     "瞬时静噪关闭\n临时删除\n键锁及备份\n瞬时监听\n键锁\n扫描+临时删除"},
     {"feature.list.PriorityMode", "None\nFixd\nSelected", "无\n固定\n选定"},
     {"feature.list.ScanTime", kScanTimeList, kScanTimeList},
     {"feature.list.RevertChannel", "Selected\nSelected+Talk Back\nPriority\nPriority+Talk Back",

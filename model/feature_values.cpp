@@ -121,6 +121,34 @@ int FeatureChoiceValue(const FeatureField& field, int index) {
     return field.shown == FieldShown::InvertedCheckBox ? 1 - value : value;
 }
 
+std::optional<std::string> FeatureHeldValueText(const FeatureField& field, int value,
+                                                int languageIndex) {
+    if (!field.heldListId)
+        return std::nullopt;
+    const std::vector<std::string> names = SplitChoices(TextOf(field.heldListId, languageIndex));
+    const int position = value - field.heldFirstValue;
+    if (position < 0 || position >= static_cast<int>(names.size()))
+        return std::nullopt;
+    return names[static_cast<std::size_t>(position)];
+}
+
+bool FeatureShown(const ProgramState& state, const FeatureField& field) {
+    const FeatureMember& member = field.member;
+    using O = OptFeatures;
+    for (const FeatureMember hidden :
+         {FeatureMember(&O::MicSensitivity), FeatureMember(&O::Beep),
+          FeatureMember(&O::ScramblerActivation), FeatureMember(&O::ScramblerBackup),
+          FeatureMember(&O::PttIdType), FeatureMember(&O::PttIdTiming), FeatureMember(&O::BotCode),
+          FeatureMember(&O::EotCode)})
+        if (member == hidden)
+            return false;
+    if (member == FeatureMember(&O::Compander))
+        return state.Flags[4] >= 1;
+    if (member == FeatureMember(&SideSettings::BandExtension))
+        return state.BandText == "400 - 480 MHz";
+    return true;
+}
+
 std::string FeatureValueText(const ProgramState& state, const FeatureField& field,
                              int languageIndex) {
     switch (field.shown) {
@@ -137,6 +165,8 @@ std::string FeatureValueText(const ProgramState& state, const FeatureField& fiel
     const std::vector<std::string> choices = FeatureChoices(field, languageIndex);
     if (const auto index = FeatureChoiceIndex(field, value))
         return choices[static_cast<std::size_t>(*index)];
+    if (auto held = FeatureHeldValueText(field, value, languageIndex))
+        return *held;
     // A list falls back to its first entry; a check box is checked for any value above 0.
     std::size_t shown = 0;
     if (IsCheckBox(field))

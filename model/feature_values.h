@@ -27,6 +27,16 @@ std::optional<int> FeatureChoiceIndex(const FeatureField& field, int value);
 // The stored value that an entry stands for.
 int FeatureChoiceValue(const FeatureField& field, int index);
 
+// Whether a setting's window shows it: the function setup window never shows the microphone
+// sensitivity, the beep, the scrambler and the PTT ID settings, shows the compander only with
+// the fifth feature flag and the band extension only on the 400 - 480 MHz band. The print
+// listing leaves out what the window hides.
+bool FeatureShown(const ProgramState& state, const FeatureField& field);
+
+// The name of a value a radio may hold that the row's list does not offer, or none.
+std::optional<std::string> FeatureHeldValueText(const FeatureField& field, int value,
+                                                int languageIndex);
+
 // The text a window shows for the setting in a language. A value that no entry stands for
 // shows what the window shows for it (the entry a window falls back to, or the state of the
 // check box) followed by the stored number in brackets: "Off (41)".

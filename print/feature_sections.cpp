@@ -10,27 +10,6 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// Whether the function setup window shows a setting: it always hides the microphone
-// sensitivity, the beep, the scrambler and the PTT ID settings; the compander only with the
-// fifth feature flag, the band extension only on the 400 - 480 MHz band.
-bool ShownInFunctionSetup(const ProgramState& state, const FeatureField& field) {
-    const auto& member = field.member;
-    using Opt = int16_t OptFeatures::*;
-    for (Opt hidden :
-         {&OptFeatures::MicSensitivity, &OptFeatures::Beep, &OptFeatures::ScramblerActivation,
-          &OptFeatures::ScramblerBackup, &OptFeatures::PttIdType, &OptFeatures::PttIdTiming})
-        if (member == FeatureMember(hidden))
-            return false;
-    if (member == FeatureMember(&OptFeatures::BotCode) ||
-        member == FeatureMember(&OptFeatures::EotCode))
-        return false;
-    if (member == FeatureMember(&OptFeatures::Compander))
-        return state.Flags[4] >= 1;
-    if (member == FeatureMember(&SideSettings::BandExtension))
-        return state.BandText == "400 - 480 MHz";
-    return true;
-}
-
 std::vector<const FeatureField*> FieldsOf(FeatureWindow window) {
     std::vector<const FeatureField*> fields;
     for (const FeatureField& field : FeatureFields())
@@ -59,7 +38,7 @@ void PrintFunctionSetup(ListingPages& pages, const ProgramState& state) {
     const int language = state.LanguageIndex;
     std::vector<const FeatureField*> shown;
     for (const FeatureField* field : FieldsOf(FeatureWindow::FunctionSetup))
-        if (ShownInFunctionSetup(state, *field))
+        if (FeatureShown(state, *field))
             shown.push_back(field);
 
     StartSection(pages, state, FeatureWindow::FunctionSetup);

@@ -26,12 +26,8 @@ std::vector<std::span<const TextEntry>> JoinTables() {
     return {MainWindowTexts(),     MessageBoxTexts(),        DialogTexts(),
             r4mxt::MessageTexts(), link::LinkMessageTexts(), link::OpenFailureTexts(),
             FeatureTexts(),        ChannelGridTexts(),       ChannelColumnTexts(),
-<<<<<<< HEAD
             ChannelValueTexts(),   ChannelEditTexts(),       FeatureWindowTexts(),
-            InfoWindowTexts()};
-=======
-            ChannelValueTexts(),   ChannelEditTexts(),       print::PrintTexts()};
->>>>>>> wip-13
+            InfoWindowTexts(),     print::PrintTexts()};
 }
 
 const std::vector<std::span<const TextEntry>>& Tables() {

@@ -115,12 +115,7 @@ FrmOptFeatures::FrmOptFeatures(QWidget* parent)
 }
 
 bool FrmOptFeatures::IsHidden(const FeatureField& field) const {
-    if (Is(field, &O::Compander))
-        return State().Flags[4] < 1;
-    if (Is(field, &S::BandExtension))
-        return State().BandText != "400 - 480 MHz";
-    return Is(field, &O::MicSensitivity) || Is(field, &O::Beep) ||
-           Is(field, &O::ScramblerActivation) || Is(field, &O::ScramblerBackup);
+    return !FeatureShown(State(), field);
 }
 
 FeatureForm::Place FrmOptFeatures::PlaceOf(const FeatureField& field) const {

@@ -139,12 +139,12 @@ TEST_F(PackUnpack, ShowListsEachSettingAsItsWindowShowsIt) {
     const Case cases[] = {
         {"en",
          {"Time Out Timer(TOT)[s] = 180", "Tx Power Of All Channel = High", "VFO Step = 12.5K",
-          "PF1 = Switch Between High And Low Power", "PF2 = None (16)", "PF1_1s = None (255)",
+          "PF1 = Switch Between High And Low Power", "PF2 = Scan+Temporary Delete", "PF1_1s = None (255)",
           "PF2_1s = Interference Channel Momentarily Delete", "Look Back Time A[s] = 3.5",
           "Line 1 = \"HELLO\""}},
         {"zh",
          {"发射限时(TOT)[秒] = 180", "全部信道发射功率 = 高", "VFO 步进 = 12.5K",
-          "PF1 = 高低功率切换", "PF2 = 无 (16)", "回看时间 A[秒] = 3.5", "第1行 = \"HELLO\""}},
+          "PF1 = 高低功率切换", "PF2 = 扫描+临时删除", "回看时间 A[秒] = 3.5", "第1行 = \"HELLO\""}},
     };
     for (const Case& c : cases) {
         auto shown = RunTool(home.path(), {"show", doc.string(), "--lang", c.language});

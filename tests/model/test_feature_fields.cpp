@@ -179,6 +179,8 @@ TEST(FeatureFields, TextIdsAreUniqueAndEveryTextIsUsed) {
         used.insert(field.captionId);
         if (field.listId)
             used.insert(field.listId);
+        if (field.heldListId)
+            used.insert(field.heldListId);
         used.insert(FeatureWindowCaptionId(field.window));
     }
     EXPECT_EQ(used, ids);
@@ -208,7 +210,9 @@ TEST(FeatureFields, ShowsWhatTheWindowShows) {
         {"feature.TxPowerAll", 2, 2, "高"},
         {"feature.KeyPf1", 255, 1, "None (255)"},
         {"feature.KeyPf2Long", 7, 1, "Check Power"},
-        {"feature.KeyPf2", 16, 2, "无 (16)"},
+        {"feature.KeyPf2", 16, 2, "扫描+临时删除"}, // held by a radio, not offered
+        {"feature.KeyPf1Long", 11, 1, "Instantaneously Squelch Off"},
+        {"feature.KeyPf1", 10, 1, "None (10)"},
         {"feature.RevertChannel", 3, 1, "Priority+Talk Back"},
         {"feature.PriorityChannel", 255, 1, "255"},
         {"feature.CallResponse", 5, 1, "Vibration + Chord2"},
