@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -65,7 +66,7 @@ class FrmMain : public QWidget, private SetRadioView {
 
   private:
     void build();
-    void buildFields(class QGridLayout* grid);
+    void buildFields(QGridLayout* grid);
     void label();
     void fillPortList(bool atStart);
     void choosePort(int index);
