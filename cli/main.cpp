@@ -1,6 +1,7 @@
 // r4mxt: the command-line tool for documents, radio images and radios.
 #include "cli/cli_support.h"
 #include "cli/document_commands.h"
+#include "cli/log_command.h"
 #include "cli/radio_commands.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@ const char* kUsage = "usage:\n"
                      "  r4mxt read --port P OUT.dat [--password PW] [--lang en|zh] [--trace FILE]\n"
                      "  r4mxt write --port P IN.dat [--password PW] [--lang en|zh] [--trace FILE]\n"
                      "  r4mxt info --port P [--lang en|zh] [--trace FILE]\n"
+                     "  r4mxt log [--csv]      the group tool's production log\n"
                      "P is a device path such as /dev/ttyUSB0 or a port name such as COM3.\n";
 
 } // namespace
@@ -38,6 +40,7 @@ int main(int argc, char* argv[]) {
     const std::map<QString, std::function<int(const QStringList&)>> commands = {
         {"new", RunNew},     {"show", RunShow}, {"pack", RunPack},   {"unpack", RunUnpack},
         {"ports", RunPorts}, {"read", RunRead}, {"write", RunWrite}, {"info", RunInfo},
+        {"log", RunLog},
     };
     const auto found = commands.find(command);
     if (found == commands.end()) {
