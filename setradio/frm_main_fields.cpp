@@ -61,6 +61,8 @@ void FrmMain::buildFields(QGridLayout* grid) {
         const InfoField field = TextField(static_cast<InfoText>(i));
         text1_[index]->setMaxLength(field.offset >= 0 ? field.size : kVersionLength);
         text1_[index]->installEventFilter(this);
+        // Wide enough for a whole serial number.
+        text1_[index]->setMinimumWidth(text1_[index]->fontMetrics().horizontalAdvance('0') * 19);
         text1Labels_[index]->setBuddy(text1_[index]);
         const bool dealer = std::find(kDealerTexts.begin(), kDealerTexts.end(),
                                       static_cast<InfoText>(i)) != kDealerTexts.end();

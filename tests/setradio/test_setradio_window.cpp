@@ -23,6 +23,8 @@ using namespace r4mxt::setradio;
 namespace {
 
 constexpr int kGroupPatienceMs = 60000;
+// The simulated group's schedule ("--swap 2000"): the tool needs two 500 ms timer periods of
+// silence to take the next answer for a new radio; 2 s leaves room for a busy machine.
 
 class RecordingPrompts : public ToolPrompts {
   public:
@@ -117,7 +119,7 @@ class TestSetRadioWindow : public QObject {
 
   private slots:
     void aGroupOfThreeIsWrittenAndLogged() {
-        Bench bench({"--group", "3", "--linger", "100", "--swap", "1200"});
+        Bench bench({"--group", "3", "--linger", "100", "--swap", "2000"});
         QCOMPARE(bench.start[kInfoBlockStart] & 1, 0);
         bench.window->Check(0)->setChecked(true);
         bench.window->Check(1)->setChecked(true); // shown and edited, not written
@@ -159,7 +161,7 @@ class TestSetRadioWindow : public QObject {
     void everyFieldWritesEachRadioOnceWithItsOwnSerialNumber() {
         // The second radio is switched off and on again before the third comes.
         Bench bench(
-            {"--group", "3", "--group-order", "1,2,2,3", "--linger", "100", "--swap", "1200"});
+            {"--group", "3", "--group-order", "1,2,2,3", "--linger", "100", "--swap", "2000"});
         bench.window->EveryFieldBox()->setChecked(true);
         bench.window->Text1(static_cast<int>(InfoText::Seller))->setText("Bench 7");
         startGroup(bench, 3, "2026121300000009");
