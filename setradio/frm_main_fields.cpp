@@ -144,10 +144,18 @@ void FrmMain::fillPortList(bool atStart) {
     }
     if (!ports.Find(wanted))
         wanted = 0;
-    QSignalBlocker quiet(combo2_);
-    combo2_->clear();
+    QStringList shown;
     for (const link::PortEntry& port : ports.ports)
-        combo2_->addItem(QString::fromStdString(port.DisplayText()), port.number);
+        shown << QString::fromStdString(port.DisplayText());
+    QStringList listed;
+    for (int i = 0; i < combo2_->count(); ++i)
+        listed << combo2_->itemText(i);
+    QSignalBlocker quiet(combo2_);
+    if (shown != listed) { // an open list is left alone while nothing changed
+        combo2_->clear();
+        for (const link::PortEntry& port : ports.ports)
+            combo2_->addItem(QString::fromStdString(port.DisplayText()), port.number);
+    }
     combo2_->setCurrentIndex(combo2_->findData(wanted));
     comPortNumber_ = static_cast<int16_t>(wanted);
 }
