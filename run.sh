@@ -2,24 +2,28 @@
 # Installs what is missing, builds, and starts the programming application.
 #   ./run.sh                 on a simulated radio, already selected as the serial port
 #   ./run.sh --port DEVICE   on a real programming cable (e.g. /dev/ttyUSB0)
+#   ./run.sh setradio [--port DEVICE]   the group tool, on a simulated group of five radios
+#                            that take turns on the cable (or on a real cable)
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 build=${R4MXT_BUILD_DIR:-$root/build}
 bin=$build/bin
 
 port=""
+program=ZEB_R4MXT
 while [ $# -gt 0 ]; do
   case "$1" in
+    setradio) program=ZEB_R4MXT_SetRadio; shift ;;
     --port) port=${2:?--port needs a device, e.g. /dev/ttyUSB0}; shift 2 ;;
     --port=*) port=${1#--port=}; shift ;;
-    -h|--help) sed -n '2,4p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "run.sh: unknown argument $1 (try --help)" >&2; exit 2 ;;
   esac
 done
 
 "$root/scripts/install-deps.sh"
 # Only the programs started here and the files they read; ./test.sh builds the rest.
-"$root/scripts/build.sh" --target ZEB_R4MXT r4mxt r4mxt-radiosim r4mxt_resources
+"$root/scripts/build.sh" --target "$program" r4mxt r4mxt-radiosim r4mxt_resources
 
 # The application's own folder for this run: the shipped files, and the settings it writes.
 home=$build/run-home
@@ -44,7 +48,14 @@ if [ -z "$port" ]; then
   # The port is a link of a fixed name to the radio's pseudo-terminal: a /dev/pts/N stored as
   # the application's port could belong to another program by the next run.
   link=$build/radiosim-port
-  "$bin/r4mxt-radiosim" --image "$memory" --save "$memory" --link "$link" >"$home/radiosim.out" &
+  if [ "$program" = ZEB_R4MXT_SetRadio ]; then
+    # Five radios, each with a serial number of its own, saved to radiosim.img.1 .. .5; each
+    # stays on the cable a second after it was written, then the next comes 3 s later.
+    "$bin/r4mxt-radiosim" --image "$memory" --save "$memory" --link "$link" --group 5 \
+      --linger 1000 --swap 3000 >"$home/radiosim.out" &
+  else
+    "$bin/r4mxt-radiosim" --image "$memory" --save "$memory" --link "$link" >"$home/radiosim.out" &
+  fi
   sim_pid=$!
   for _ in $(seq 100); do
     [ -s "$home/radiosim.out" ] && break
@@ -65,12 +76,19 @@ if [ -z "$number" ]; then
   exit 1
 fi
 ini=$home/language/mysetup.ini
+# The group tool keeps its port in the program folder itself.
+[ "$program" = ZEB_R4MXT_SetRadio ] && ini=$home/mysetup.ini
 mkdir -p "$(dirname "$ini")"
 [ -f "$ini" ] || printf '[language]\n' >"$ini"
 awk -v n="$number" '/^comPort=/ { next } { print } /^\[language\]/ { print "comPort=" n }' \
   "$ini" >"$ini.new" && mv "$ini.new" "$ini"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  if [ "$program" = ZEB_R4MXT_SetRadio ]; then
+    echo "No display here, so the group tool cannot open. Its production log so far:"
+    "$bin/r4mxt" log
+    exit 0
+  fi
   echo "No display here, so the windows cannot open. What the command-line tool does instead:"
   "$bin/r4mxt" read --port "$port" "$home/from-radio.dat"
   "$bin/r4mxt" show "$home/from-radio.dat"
@@ -85,4 +103,4 @@ if [ -z "$documents" ] || [ ! -d "$documents" ]; then
   documents=$HOME
 fi
 cd "$documents"
-"$bin/ZEB_R4MXT"
+"$bin/$program"

@@ -1,6 +1,7 @@
 // r4mxt: the command-line tool for documents, radio images and radios.
 #include "cli/cli_support.h"
 #include "cli/document_commands.h"
+#include "cli/log_command.h"
 #include "cli/print_command.h"
 #include "cli/radio_commands.h"
 
@@ -26,6 +27,7 @@ const char* kUsage = "usage:\n"
                      "  r4mxt info --port P [--lang en|zh] [--trace FILE]\n"
                      "  r4mxt print FILE.dat OUT.pdf [--lang en|zh] [--sections LIST]\n"
                      "LIST: channels,functions,keys,scan,message,local (all when not given).\n"
+                     "  r4mxt log [--csv]      the group tool's production log\n"
                      "P is a device path such as /dev/ttyUSB0 or a port name such as COM3.\n";
 
 // Painting the listing needs fonts, so "print" runs a GUI application, on the offscreen
@@ -52,9 +54,9 @@ int main(int argc, char* argv[]) {
 
     using namespace r4mxt::cli;
     const std::map<QString, std::function<int(const QStringList&)>> commands = {
-        {"new", RunNew},       {"show", RunShow},   {"pack", RunPack},
-        {"unpack", RunUnpack}, {"ports", RunPorts}, {"read", RunRead},
-        {"write", RunWrite},   {"info", RunInfo},   {"print", RunPrint},
+        {"new", RunNew},     {"show", RunShow}, {"pack", RunPack},   {"unpack", RunUnpack},
+        {"ports", RunPorts}, {"read", RunRead}, {"write", RunWrite}, {"info", RunInfo},
+        {"print", RunPrint}, {"log", RunLog},
     };
     const auto found = commands.find(command);
     if (found == commands.end()) {

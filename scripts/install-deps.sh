@@ -6,6 +6,8 @@ packages=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-serialport-dev qt6-translations-l10n
   libgtest-dev
+  # The group tool's production log: SQLite through Qt SQL.
+  libqt6sql6-sqlite
   xvfb xauth fonts-wqy-microhei poppler-utils locales
   # Looking at the windows under Xvfb: a window manager, a screen grab and its conversion to PNG,
   # and keys and clicks from the command line.

@@ -24,7 +24,7 @@ timespec ToTimespec(Clock::duration duration) {
 
 } // namespace
 
-LineSession::LineSession(PtyLine& line, SimulatedRadio& radio, bool pacing, bool exitAfterEnd)
+LineSession::LineSession(PtyLine& line, RadioEnd& radio, bool pacing, bool exitAfterEnd)
     : line_(line), radio_(radio), pacer_(pacing ? kByteTime9600 : std::chrono::nanoseconds(0)),
       exitAfterEnd_(exitAfterEnd) {
     // From here on a stop signal ends the session in order (memory saved) instead of killing.

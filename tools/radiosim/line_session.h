@@ -12,7 +12,7 @@ namespace r4mxt::radiosim {
 
 class LineSession {
   public:
-    LineSession(PtyLine& line, SimulatedRadio& radio, bool pacing, bool exitAfterEnd);
+    LineSession(PtyLine& line, RadioEnd& radio, bool pacing, bool exitAfterEnd);
     ~LineSession();
     LineSession(const LineSession&) = delete;
     LineSession& operator=(const LineSession&) = delete;
@@ -36,7 +36,7 @@ class LineSession {
     void waitUntilRead();
 
     PtyLine& line_;
-    SimulatedRadio& radio_;
+    RadioEnd& radio_;
     WirePacer pacer_;
     bool exitAfterEnd_;
     std::deque<Outgoing> outgoing_;

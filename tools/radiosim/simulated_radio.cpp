@@ -61,6 +61,9 @@ SimulatedRadio::SimulatedRadio(const RadioIdentity& identity, const Misbehaviour
     : identity_(identity), misbehaviour_(misbehaviour), memory_(memory) {}
 
 std::vector<RadioAction> SimulatedRadio::receive(const uint8_t* data, std::size_t length) {
+    if (info_.claims(data, length, programming_ || !pending_.empty()))
+        return misbehaviour_.silent ? std::vector<RadioAction>{}
+                                    : info_.receive(data, length, memory_);
     std::vector<RadioAction> actions;
     const std::size_t carried = pending_.size();
     pending_.insert(pending_.end(), data, data + length);

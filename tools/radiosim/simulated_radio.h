@@ -1,6 +1,9 @@
 #pragma once
 // The radio end of the programming protocol: takes the bytes the PC sends, in any pieces, and
 // gives the replies a radio of the model sends, with optional misbehaviour for tests.
+#include "info_block_protocol.h"
+#include "radio_end.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -50,18 +53,20 @@ void SetPassword(Memory& memory, const std::string& password);
 // firmware mark.
 Bytes IdentityReply(const RadioIdentity& identity);
 
-class SimulatedRadio {
+class SimulatedRadio : public RadioEnd {
   public:
     SimulatedRadio(const RadioIdentity& identity, const Misbehaviour& misbehaviour,
                    const Memory& memory);
 
-    std::vector<RadioAction> receive(const uint8_t* data, std::size_t length);
+    std::vector<RadioAction> receive(const uint8_t* data, std::size_t length) override;
     std::vector<RadioAction> receive(const Bytes& bytes) {
         return receive(bytes.data(), bytes.size());
     }
 
     const Memory& memory() const { return memory_; }
     bool inProgrammingMode() const { return programming_; }
+    // The group tool's protocol (replaced to make it misbehave).
+    void setInfoProtocol(const InfoBlockProtocol& protocol) { info_ = protocol; }
 
   private:
     RadioAction handleFrame(const Bytes& frame);
@@ -74,6 +79,7 @@ class SimulatedRadio {
     Misbehaviour misbehaviour_;
     Memory memory_;
     Bytes pending_;
+    InfoBlockProtocol info_;
     bool programming_ = false;
     int replies_ = 0;
     int blockReads_ = 0;
