@@ -1,6 +1,7 @@
 // r4mxt: the command-line tool for documents, radio images and radios.
 #include "cli/cli_support.h"
 #include "cli/document_commands.h"
+#include "cli/history_commands.h"
 #include "cli/radio_commands.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,13 @@ const char* kUsage = "usage:\n"
                      "  r4mxt ports\n"
                      "  r4mxt read --port P OUT.dat [--password PW] [--lang en|zh] [--trace FILE]\n"
                      "  r4mxt write --port P IN.dat [--password PW] [--lang en|zh] [--trace FILE]\n"
+                     "  r4mxt write --port P IN.dat --verify  (reads the radio back, compares)\n"
                      "  r4mxt info --port P [--lang en|zh] [--trace FILE]\n"
+                     "  r4mxt history [--lang en|zh]\n"
+                     "  r4mxt history --open ID OUT.dat\n"
+                     "  r4mxt restore --port P ID [--verify] [--password PW] [--lang en|zh]\n"
+                     "  r4mxt diff A.dat B.dat [--lang en|zh]\n"
+                     "  r4mxt diff --port P A.dat [--password PW] [--lang en|zh]\n"
                      "P is a device path such as /dev/ttyUSB0 or a port name such as COM3.\n";
 
 } // namespace
@@ -36,8 +43,10 @@ int main(int argc, char* argv[]) {
 
     using namespace r4mxt::cli;
     const std::map<QString, std::function<int(const QStringList&)>> commands = {
-        {"new", RunNew},     {"show", RunShow}, {"pack", RunPack},   {"unpack", RunUnpack},
-        {"ports", RunPorts}, {"read", RunRead}, {"write", RunWrite}, {"info", RunInfo},
+        {"new", RunNew},         {"show", RunShow},   {"pack", RunPack},
+        {"unpack", RunUnpack},   {"ports", RunPorts}, {"read", RunRead},
+        {"write", RunWrite},     {"info", RunInfo},   {"history", RunHistory},
+        {"restore", RunRestore}, {"diff", RunDiff},
     };
     const auto found = commands.find(command);
     if (found == commands.end()) {

@@ -6,9 +6,11 @@
 #include "link/serial/open_failure.h"
 #include "model/channel_columns.h"
 #include "model/channel_texts.h"
+#include "model/document_diff.h"
 #include "model/feature_texts.h"
 #include "model/messages.h"
 #include "shell/app_state.h"
+#include "shell/history_texts.h"
 #include "shell/shell_texts.h"
 
 #include <string>
@@ -23,7 +25,8 @@ std::vector<std::span<const TextEntry>> JoinTables() {
     return {MainWindowTexts(),     MessageBoxTexts(),        DialogTexts(),
             r4mxt::MessageTexts(), link::LinkMessageTexts(), link::OpenFailureTexts(),
             FeatureTexts(),        ChannelGridTexts(),       ChannelColumnTexts(),
-            ChannelValueTexts(),   ChannelEditTexts()};
+            ChannelValueTexts(),   ChannelEditTexts(),       HistoryTexts(),
+            CompareTexts()};
 }
 
 const std::vector<std::span<const TextEntry>>& Tables() {

@@ -4,6 +4,7 @@
 #include "link/engine/radio_operations.h"
 #include "shell/shell_transfer_dialogs.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,16 @@ class RadioCommands {
     void Read();
     // The deferred part of the write command (the pending edit is committed by then).
     void Write();
+    // Reads the radio into the history and hands the image to `compare`; the document stays.
+    void CompareWithRadio(std::function<void(const RadioImage&)> compare);
+    // Writes an image from the history back to the radio as it was.
+    void Restore(const RadioImage& image);
+    // Rebuilds the document from an image from the history, as a read does.
+    void OpenImage(const RadioImage& image);
+
+    // The "Verify after writing" setting, kept in the user's settings.
+    static bool VerifyAfterWrite();
+    static void SetVerifyAfterWrite(bool verify);
 
     bool IsBusy() const;
     std::string& EnteredPassword() { return operations_->Engine().EnteredPassword(); }
@@ -35,6 +46,8 @@ class RadioCommands {
 
   private:
     void ReadCompleted();
+    // A completed transfer whose history entry could not be kept says so.
+    void TellHistoryFault();
 
     frmMain& mainWindow_;
     ShellTransferDialogs dialogs_;
