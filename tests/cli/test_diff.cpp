@@ -6,6 +6,7 @@
 #include "model/channels.h"
 #include "model/datafile.h"
 #include "model/initial_values.h"
+#include "model/tones.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,8 @@ class ToolDiff : public ::testing::Test {
         state.Doc.Scan.LookBackA = 10;
         Save(state, a);
         state.DocumentPath = b.string();
-        SetChannelField(state, *ChannelByNumber(state, 5), ChannelField::TxTone, "88.5");
+        // The encode tone alone (typed into the grid, the decode tone would follow it).
+        ChannelByNumber(state, 5)->TxTone = ToneTextToCode("88.5", 1);
         state.Doc.Scan.LookBackA = 25; // 1.0 s -> 2.5 s
         Save(state, b);
     }
@@ -88,8 +90,9 @@ TEST_F(ToolDiff, ExitCodesAreThoseOfDiff) {
     for (const Case& c : cases) {
         const auto result = RunTool(home.path(), c.arguments);
         EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments.back() << "\n" << result.err;
-        if (c.exitCode == 0)
+        if (c.exitCode == 0) {
             EXPECT_TRUE(result.out.empty()) << result.out;
+        }
     }
 }
 

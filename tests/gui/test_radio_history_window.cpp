@@ -41,6 +41,7 @@ class TestRadioHistoryWindow : public QObject {
         QAction* action = window_->registryAction(entry);
         QVERIFY2(action && action->isEnabled(), entry);
         action->trigger();
+        QTest::qWait(200); // a write starts on the main window's 100 ms timer
         QVERIFY(WaitForTransferEnd(*window_));
     }
     // The texts of a table, row by row, cells joined by " | ".
@@ -151,11 +152,12 @@ class TestRadioHistoryWindow : public QObject {
         window_->LoadNewDoc();
         prompter_->answers = {MsgAnswer::Ok};
         run("mnuWriteToRadio"); // the radio now holds the new document
+        int listed = 0;
         prompter_->onModal = [&](QDialog& dialog) {
             auto* history = qobject_cast<FrmRadioHistory*>(&dialog);
             if (!history)
                 return int(QDialog::Rejected);
-            QCOMPARE(history->table()->rowCount(), 2);
+            listed = history->table()->rowCount();
             history->table()->setCurrentCell(1, 0); // the older entry: the read
             history->writeButton()->click();
             return dialog.result();
@@ -163,6 +165,7 @@ class TestRadioHistoryWindow : public QObject {
         prompter_->answers = {MsgAnswer::Ok};
         window_->registryAction("mnuRadioHistory")->trigger();
         QVERIFY(WaitForTransferEnd(*window_));
+        QCOMPARE(listed, 2);
         QCOMPARE(radio_->stopAndReadMemory(), memory_);
     }
 
@@ -179,8 +182,10 @@ class TestRadioHistoryWindow : public QObject {
         prompter_->answers = {MsgAnswer::Ok};
         run("mnuCompareRadio");
         QVERIFY(State().Doc == before);
-        QVERIFY(rows.contains(QStringLiteral("Channel 45 | CTCSS/DCS Decode | OFF | D023N")) ||
-                rows.join("\n").contains(QStringLiteral("Channel 45")));
+        // Channel 45 is in the radio, not in the band template's document.
+        QVERIFY2(rows.join("\n").contains(
+                     QStringLiteral("Channel 45 |  | (no channel) | 446.55000, 446.55000, D023N")),
+                 qPrintable(rows.join("\n")));
         QCOMPARE(ListHistory(link::RadioHistoryFolder()).size(), std::size_t(1));
 
         const QString file = QString::fromStdString((*home_ / "other.dat").string());
