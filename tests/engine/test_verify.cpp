@@ -80,8 +80,8 @@ TEST_F(VerifyTest, AGarbledByteNamesItsAddressAndChannelAndMayBeWrittenAgain) {
     };
     // Channel 1's receive frequency (record at 0x10) and the scan mode (0x8C0).
     const Case cases[] = {
-        {"tone, stop", 0x0000, 0x0012, false, "0x0012"},
-        {"tone, again", 0x0000, 0x0012, true, "0x0012"},
+        {"frequency, stop", 0x0000, 0x0012, false, "0x0012"},
+        {"frequency, again", 0x0000, 0x0012, true, "0x0012"},
         {"scan setting", 0x08C0, 0x08C0, false, "0x08C0"},
     };
     for (const Case& c : cases) {
