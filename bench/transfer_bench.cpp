@@ -1,6 +1,7 @@
-// A read and a write against the simulated radio at real 9600-baud pace. Prints the time each
-// took, the time the bytes exchanged need on the wire (10 bits a byte), and their ratio: what
-// the program adds on top of the wire itself.
+// A read, a write, and a write with verification against the simulated radio at real 9600-baud
+// pace. Prints the time each took, the time the bytes exchanged need on the wire (10 bits a
+// byte; for the verified write: the write plus the second opening and the read-back of
+// 0x0000-0x0A5F), and their ratio: what the program adds on top of the wire itself.
 #include "support/recording_link.h"
 #include "support/sim_radio.h"
 #include "support/temp_home.h"
@@ -68,7 +69,7 @@ bool Measure(const char* name, ProgramState& state, const std::string& device,
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     const std::size_t bytes = recorder.bytesSent + recorder.bytesReceived;
     const double wire = static_cast<double>(bytes) * kBitsPerByte / kBaud;
-    std::printf("%-6s %s  measured %.3f s  wire %.3f s (%zu bytes)  ratio %.4f\n", name,
+    std::printf("%-13s %s  measured %.3f s  wire %.3f s (%zu bytes)  ratio %.4f\n", name,
                 success ? "ok    " : "FAILED", seconds, wire, bytes, seconds / wire);
     return success;
 }
@@ -94,5 +95,10 @@ int main(int argc, char** argv) {
                               [](link::RadioOperations& o) { return o.StartRead(); });
     const bool written = Measure("write", state, radio.device(),
                                  [](link::RadioOperations& o) { return o.StartWrite(); });
-    return read && written ? 0 : 1;
+    const bool verified =
+        Measure("write+verify", state, radio.device(), [](link::RadioOperations& o) {
+            o.Engine().SetVerifyAfterWrite(true);
+            return o.StartWrite();
+        });
+    return read && written && verified ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // r4mxt: the command-line tool for documents, radio images and radios.
 #include "cli/cli_support.h"
 #include "cli/document_commands.h"
+#include "cli/history_commands.h"
 #include "cli/log_command.h"
 #include "cli/print_command.h"
 #include "cli/radio_commands.h"
@@ -24,10 +25,16 @@ const char* kUsage = "usage:\n"
                      "  r4mxt ports\n"
                      "  r4mxt read --port P OUT.dat [--password PW] [--lang en|zh] [--trace FILE]\n"
                      "  r4mxt write --port P IN.dat [--password PW] [--lang en|zh] [--trace FILE]\n"
+                     "  r4mxt write --port P IN.dat --verify  (reads the radio back, compares)\n"
                      "  r4mxt info --port P [--lang en|zh] [--trace FILE]\n"
                      "  r4mxt print FILE.dat OUT.pdf [--lang en|zh] [--sections LIST]\n"
                      "LIST: channels,functions,keys,scan,message,local (all when not given).\n"
                      "  r4mxt log [--csv]      the group tool's production log\n"
+                     "  r4mxt history [--lang en|zh]\n"
+                     "  r4mxt history --open ID OUT.dat\n"
+                     "  r4mxt restore --port P ID [--verify] [--password PW] [--lang en|zh]\n"
+                     "  r4mxt diff A.dat B.dat [--lang en|zh]\n"
+                     "  r4mxt diff --port P A.dat [--password PW] [--lang en|zh]\n"
                      "P is a device path such as /dev/ttyUSB0 or a port name such as COM3.\n";
 
 // Painting the listing needs fonts, so "print" runs a GUI application, on the offscreen
@@ -54,9 +61,10 @@ int main(int argc, char* argv[]) {
 
     using namespace r4mxt::cli;
     const std::map<QString, std::function<int(const QStringList&)>> commands = {
-        {"new", RunNew},     {"show", RunShow}, {"pack", RunPack},   {"unpack", RunUnpack},
-        {"ports", RunPorts}, {"read", RunRead}, {"write", RunWrite}, {"info", RunInfo},
-        {"print", RunPrint}, {"log", RunLog},
+        {"new", RunNew},     {"show", RunShow}, {"pack", RunPack},       {"unpack", RunUnpack},
+        {"ports", RunPorts}, {"read", RunRead}, {"write", RunWrite},     {"info", RunInfo},
+        {"print", RunPrint}, {"log", RunLog},   {"history", RunHistory}, {"restore", RunRestore},
+        {"diff", RunDiff},
     };
     const auto found = commands.find(command);
     if (found == commands.end()) {

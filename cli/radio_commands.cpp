@@ -2,10 +2,12 @@
 
 #include "cli/cli_support.h"
 #include "cli/command_line.h"
+#include "cli/radio_parser.h"
 #include "cli/radio_session.h"
 #include "link/engine/link_messages.h"
 #include "link/serial/port_list.h"
 #include "model/datafile.h"
+#include "model/document_diff.h"
 #include "model/initial_values.h"
 
 #include <cstdio>
@@ -15,44 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace r4mxt::cli {
-namespace {
-
-struct RadioParser {
-    QCommandLineParser parser;
-    QCommandLineOption port{"port", "device path or COMn", "P"};
-    QCommandLineOption password{"password", "the radio's programming password", "PW"};
-    QCommandLineOption trace{"trace", "write every byte both ways to FILE", "FILE"};
-    QCommandLineOption lang{"lang", "language of the messages and the password: en or zh", "en|zh"};
-
-    RadioParser(const QStringList& arguments, int positionalCount, bool withPassword,
-                const QString& usage) {
-        parser.addOption(port);
-        if (withPassword)
-            parser.addOption(password);
-        parser.addOption(trace);
-        parser.addOption(lang);
-        ParseCommand(parser, arguments, positionalCount, usage);
-        if (!parser.isSet(port))
-            throw CommandFailure("--port is required; usage: " + usage.toStdString());
-    }
-
-    RadioOptions options() const {
-        RadioOptions o;
-        o.port = parser.value(port);
-        o.passwordGiven = parser.optionNames().contains("password");
-        if (o.passwordGiven)
-            o.password = parser.value(password);
-        if (parser.isSet(trace))
-            o.traceFile = parser.value(trace);
-        if (parser.isSet(lang))
-            o.languageIndex = LanguageFromOption(parser.value(lang));
-        return o;
-    }
-
-    std::string positional(int index) const {
-        return parser.positionalArguments().at(index).toStdString();
-    }
-};
 
 // The transfer's own messages have been printed; say what that means for the files. An
 // interrupted command exits as the signal asks (128 + its number).
@@ -71,10 +35,14 @@ int Failed(const RadioSession& session, const std::string& consequence) {
 // How far a write that did not end well got, in the radio's words.
 std::string WriteOutcome(RadioSession& session, int languageIndex) {
     const link::TransferEngine& engine = session.operations().Engine();
+    if (engine.MismatchAddress())
+        return CompareText("compare.NotAsWrittenEnd", languageIndex);
     if (engine.WrittenBlocks() == 0)
         return link::LinkMessageText(link::LinkMessage::NothingWritten, languageIndex);
     return link::PartlyWrittenText(engine.WrittenBlocks(), engine.WriteBlockCount(), languageIndex);
 }
+
+namespace {
 
 // As Save As does: the side file takes the place of the last three characters of the name,
 // so a name without an extension gets ".dat".
@@ -115,19 +83,23 @@ int RunRead(const QStringList& arguments) {
     RadioSession session(state, radio.options());
     if (!session.Run([](link::RadioOperations& ops) { return ops.StartRead(); }))
         return Failed(session, out + " is unchanged.");
+    session.ReportHistory(radio.options().languageIndex);
     SaveDocument(state, out);
     return 0;
 }
 
 int RunWrite(const QStringList& arguments) {
-    RadioParser radio(arguments, 1, true,
-                      "r4mxt write --port P IN.dat [--password PW] [--lang en|zh] [--trace FILE]");
+    RadioParser radio(
+        arguments, 1, true,
+        "r4mxt write --port P IN.dat [--verify] [--password PW] [--lang en|zh] [--trace FILE]",
+        true);
     const RadioOptions options = radio.options();
     ProgramState state = MakeState();
     OpenDocument(state, radio.positional(0));
     RadioSession session(state, options);
     if (!session.Run([](link::RadioOperations& ops) { return ops.StartWrite(); }))
         return Failed(session, WriteOutcome(session, options.languageIndex));
+    session.ReportHistory(options.languageIndex);
     return 0;
 }
 

@@ -1,11 +1,15 @@
 #include "cli/radio_session.h"
 
 #include "cli/cli_support.h"
+#include "link/serial/history_folder.h"
 #include "link/serial/port_list.h"
 #include "link/serial/typed_password.h"
+#include "model/document_diff.h"
+#include "model/messages.h"
 
 #include <QCoreApplication>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace r4mxt::cli {
@@ -39,6 +43,8 @@ RadioSession::RadioSession(ProgramState& state, const RadioOptions& options)
     } else {
         serial_.setEvents(&operations_->Engine());
     }
+    operations_->Engine().SetVerifyAfterWrite(options.verify);
+    operations_->SetHistoryFolder(link::RadioHistoryFolder());
     if (options.passwordGiven)
         operations_->Engine().EnteredPassword() =
             link::EncodeTypedPassword(options.password, options.languageIndex);
@@ -67,6 +73,16 @@ bool RadioSession::Run(const std::function<bool(link::RadioOperations&)>& start)
     operations_->Engine().Abort();
     interruptedBy_ = guard.caughtSignal();
     return started && success && !interruptedBy_;
+}
+
+void RadioSession::ReportHistory(int languageIndex) const {
+    const auto fault = operations_->HistoryFault();
+    if (!fault)
+        return;
+    const Failure failure = WriteFailure(*fault);
+    const std::string cause = MessageText(failure.cause.value_or(failure.headline), languageIndex);
+    std::fprintf(stderr, "%s\n",
+                 FillIn(CompareText("compare.HistoryFailed", languageIndex), {cause}).c_str());
 }
 
 } // namespace r4mxt::cli

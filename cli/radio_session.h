@@ -19,6 +19,7 @@ struct RadioOptions {
     bool passwordGiven = false;
     int languageIndex = 1; // of the messages and of the password's code page
     QString traceFile;     // empty: no trace
+    bool verify = false;   // a write reads the radio back and compares
 };
 
 class RadioSession {
@@ -35,6 +36,8 @@ class RadioSession {
     bool Run(const std::function<bool(link::RadioOperations&)>& start);
     // The signal that interrupted the transfer, 0 if none.
     int interruptedBy() const { return interruptedBy_; }
+    // The history entry the transfer left, or a note on stderr why none was kept.
+    void ReportHistory(int languageIndex) const;
 
   private:
     TerminalDialogs dialogs_;

@@ -30,6 +30,9 @@ class TerminalDialogs : public link::TransferDialogs {
     void openProgress(link::CommOperation operation) override;
     void showProgress(int percent) override;
     void closeProgress() override;
+    // Verification after writing (terminal_verify_dialogs.cpp).
+    void showStage(link::TransferStage stage) override;
+    bool askWriteAgain(const std::string& difference) override;
 
     // Whether a message about the failure has been printed already.
     bool failureShown() const { return failureShown_; }

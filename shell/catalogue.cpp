@@ -8,10 +8,12 @@
 #include "link/serial/open_failure.h"
 #include "model/channel_columns.h"
 #include "model/channel_texts.h"
+#include "model/document_diff.h"
 #include "model/feature_texts.h"
 #include "model/messages.h"
 #include "print/print_texts.h"
 #include "shell/app_state.h"
+#include "shell/history_texts.h"
 #include "shell/shell_texts.h"
 
 #include <string>
@@ -27,7 +29,8 @@ std::vector<std::span<const TextEntry>> JoinTables() {
             r4mxt::MessageTexts(), link::LinkMessageTexts(), link::OpenFailureTexts(),
             FeatureTexts(),        ChannelGridTexts(),       ChannelColumnTexts(),
             ChannelValueTexts(),   ChannelEditTexts(),       FeatureWindowTexts(),
-            InfoWindowTexts(),     print::PrintTexts()};
+            InfoWindowTexts(),     print::PrintTexts(),      HistoryTexts(),
+            CompareTexts()};
 }
 
 const std::vector<std::span<const TextEntry>>& Tables() {

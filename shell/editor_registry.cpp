@@ -212,6 +212,11 @@ const RegistryEntry kEntries[] = {
      .id = "MnuProPassWord",
      .shortcut = Ctrl(Qt::Key_P),
      .command = &frmMain::PasswordCommand},
+    {.kind = E::Separator},
+    {.kind = E::Command, .id = "mnuVerifyAfterWrite", .command = &frmMain::VerifyAfterWriteCommand},
+    {.kind = E::Command, .id = "mnuCompareRadio", .command = &frmMain::CompareWithRadioCommand},
+    {.kind = E::Command, .id = "mnuCompareFile", .command = &frmMain::CompareWithFileCommand},
+    {.kind = E::Command, .id = "mnuRadioHistory", .command = &frmMain::RadioHistoryCommand},
 
     {.kind = E::Menu, .id = "mnuSet"},
     {.kind = E::Command,

@@ -32,6 +32,11 @@ void FrmProgress::SetProgressValue(int percent) {
     label2_->setText(QString::number(percent) + QLatin1Char('%'));
 }
 
+void FrmProgress::ShowVerifying() {
+    setWindowTitle(Text("compare.Verifying"));
+    SetProgressValue(0);
+}
+
 int FrmProgress::progressValue() const {
     return progressBar1_->value();
 }

@@ -15,6 +15,8 @@ class FrmProgress : public QDialog {
     explicit FrmProgress(int operation, QWidget* parent = nullptr);
 
     void SetProgressValue(int percent);
+    // The verification after writing: the window says so and counts again from 0.
+    void ShowVerifying();
     int progressValue() const;
     QString percentText() const;
     // Closes the window when the transfer has ended.

@@ -47,6 +47,7 @@ frmMain::frmMain(std::unique_ptr<link::LinkHost> host, QWidget* parent) : QMainW
 
     radio_ = std::make_unique<RadioCommands>(*this, std::move(host));
     buildMenus();
+    setUpVerifyEntry();
     buildToolBar();
     buildStatusBar();
     connect(&ChannelHistory(), &QUndoStack::indexChanged, this, [this] { updateUndoEntries(); });

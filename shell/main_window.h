@@ -77,6 +77,11 @@ class frmMain : public QMainWindow {
     // Takes back, or does again, the last change to the channels.
     void UndoCommand();
     void RedoCommand();
+    // The radio history, verification and comparison (main_window_history.cpp).
+    void VerifyAfterWriteCommand();
+    void CompareWithRadioCommand();
+    void CompareWithFileCommand();
+    void RadioHistoryCommand();
 
     // What tests and the radio commands look at.
     QMdiArea* mdiArea() const { return mdiArea_; }
@@ -112,6 +117,7 @@ class frmMain : public QMainWindow {
 
   private:
     void buildMenus();
+    void setUpVerifyEntry();
     void runEntry(const RegistryEntry& entry);
     std::function<void()> commandOf(const RegistryEntry& entry);
     void buildToolBar();

@@ -4,6 +4,7 @@
 #include "link/engine/radio_operations.h"
 #include "shell/shell_transfer_dialogs.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,16 @@ class RadioCommands {
     void Write();
     // Reads the radio information block; the radio information window shows it afterwards.
     void ReadRadioInfo();
+    // Reads the radio into the history and hands the image to `compare`; the document stays.
+    void CompareWithRadio(std::function<void(const RadioImage&)> compare);
+    // Writes an image from the history back to the radio as it was.
+    void Restore(const RadioImage& image);
+    // Rebuilds the document from an image from the history, as a read does.
+    void OpenImage(const RadioImage& image);
+
+    // The "Verify after writing" setting, kept in the user's settings.
+    static bool VerifyAfterWrite();
+    static void SetVerifyAfterWrite(bool verify);
 
     bool IsBusy() const;
     std::string& EnteredPassword() { return operations_->Engine().EnteredPassword(); }
@@ -38,6 +49,8 @@ class RadioCommands {
   private:
     void ReadCompleted();
     void RadioInfoCompleted();
+    // A completed transfer whose history entry could not be kept says so.
+    void TellHistoryFault();
 
     frmMain& mainWindow_;
     ShellTransferDialogs dialogs_;

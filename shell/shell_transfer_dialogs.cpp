@@ -99,6 +99,20 @@ void ShellTransferDialogs::showProgress(int percent) {
         progress_->SetProgressValue(percent);
 }
 
+void ShellTransferDialogs::showStage(link::TransferStage stage) {
+    if (!progress_)
+        return;
+    if (stage == link::TransferStage::Verify)
+        progress_->ShowVerifying();
+    else
+        progress_->setWindowTitle(Text("progress.Write"));
+}
+
+bool ShellTransferDialogs::askWriteAgain(const std::string& difference) {
+    return Ask(parentWindow(), QString::fromStdString(difference), MsgButtons::OkCancel,
+               MsgIcon::Warning) == MsgAnswer::Ok;
+}
+
 void ShellTransferDialogs::closeProgress() {
     if (progress_)
         progress_->finish();

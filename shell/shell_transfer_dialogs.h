@@ -30,6 +30,8 @@ class ShellTransferDialogs : public link::TransferDialogs {
     void openProgress(link::CommOperation operation) override;
     void showProgress(int percent) override;
     void closeProgress() override;
+    void showStage(link::TransferStage stage) override;
+    bool askWriteAgain(const std::string& difference) override;
 
     FrmProgress* progressWindow() const { return progress_; }
 

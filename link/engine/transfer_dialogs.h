@@ -1,6 +1,8 @@
 #pragma once
 // What a transfer asks the user and tells the user. The windows answer with message boxes and
 // the progress window, the command-line tool on the terminal. Texts: link_messages.h.
+#include "link/engine/transfer_state.h"
+
 #include <string>
 
 namespace r4mxt::link {
@@ -41,6 +43,16 @@ class TransferDialogs {
     virtual void openProgress(CommOperation operation) = 0; // shows 0%
     virtual void showProgress(int percent) = 0;
     virtual void closeProgress() = 0;
+
+    // The verification after a write. The progress window shows the stage the write is in,
+    // its percentage starting again from 0.
+    virtual void showStage(TransferStage stage) { (void)stage; }
+    // The radio gave back other bytes than were written; `difference` says where. True to
+    // write again; false ends the write as failed.
+    virtual bool askWriteAgain(const std::string& difference) {
+        (void)difference;
+        return false;
+    }
 };
 
 } // namespace r4mxt::link

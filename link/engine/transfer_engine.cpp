@@ -18,7 +18,12 @@ struct BlockRange {
     int endAddress;
 };
 
-BlockRange RangeOf(CommOperation operation) {
+// A verification reads the written range back in blocks that end exactly at its end.
+constexpr int kVerifyBlockLength = 32;
+
+BlockRange RangeOf(CommOperation operation, TransferStage stage = TransferStage::Transfer) {
+    if (operation == CommOperation::Write && stage == TransferStage::Verify)
+        return {kVerifyBlockLength, 0x0000, image::kWriteEnd};
     switch (operation) {
     case CommOperation::Read:
         return {64, 0x0000, 0x1000};
@@ -38,19 +43,6 @@ BlockRange RangeOf(CommOperation operation) {
 TransferEngine::TransferEngine(ProgramState& state, LinkHost& host, TransferDialogs& dialogs)
     : state_(state), host_(host), dialogs_(dialogs) {}
 
-template <typename Dialog> bool TransferEngine::RunDialog(Dialog&& dialog) {
-    const uint64_t session = session_;
-    const bool wasActive = transferActive_;
-    transferActive_ = false;
-    ++dialogsUp_;
-    dialog();
-    --dialogsUp_;
-    if (session != session_)
-        return false;
-    transferActive_ = wasActive;
-    return true;
-}
-
 bool TransferEngine::OpenPortForTransfer(CommOperation operation) {
     if (IsBusy() || operation == CommOperation::None)
         return false;
@@ -64,6 +56,11 @@ bool TransferEngine::OpenPortForTransfer(CommOperation operation) {
     endAddress_ = range.endAddress;
     lastPercent_ = 0;
     writtenBlocks_ = 0;
+    stage_ = TransferStage::Transfer;
+    mismatchAddress_.reset();
+    writeBand_.reset();
+    imageAsIs_ = false;
+    identity_.clear();
     transferActive_ = false;
     if (host_.isPortOpen())
         host_.closePort();
@@ -178,8 +175,8 @@ void TransferEngine::FinishTransfer() {
 }
 
 void TransferEngine::StoreBlock(const Frame& reply) {
-    std::copy_n(reply.begin() + kBlockHeaderLength, blockLength_,
-                state_.Image.begin() + blockAddress_);
+    RadioImage& target = stage_ == TransferStage::Verify ? readBack_ : state_.Image;
+    std::copy_n(reply.begin() + kBlockHeaderLength, blockLength_, target.begin() + blockAddress_);
     if (IsProgramming(operation_))
         UpdateProgress();
 }
@@ -245,6 +242,10 @@ void TransferEngine::HandleReply(const Frame& reply) {
 void TransferEngine::TakeIdentity(const Frame& reply) {
     radioModel_.assign(reply.begin() + 1, reply.begin() + 6);
     radioBand_ = reply[6];
+    identity_ = reply;
+    // The verification compares with the image as it was sent, identity bytes included.
+    if (stage_ == TransferStage::Verify || imageAsIs_)
+        return;
     // Byte 6 is the radio's band: the image keeps the document's band there.
     for (std::size_t i = 0; i < kIdentityReplyLength; ++i) {
         if (i != 6)
@@ -276,7 +277,8 @@ bool TransferEngine::CheckIdentity() {
         return false;
     }
     // A read takes the radio's band over through the image; a write never changes a band.
-    if (state_.BandNumber() != radioBand_ && operation_ == CommOperation::Write) {
+    const int band = writeBand_.value_or(state_.BandNumber());
+    if (band != radioBand_ && operation_ == CommOperation::Write) {
         if (RunDialog([&] { dialogs_.showBandDifferent(); }))
             EndTransfer(false);
         return false;
@@ -299,7 +301,7 @@ void TransferEngine::AskRetry(bool ask, const std::string& reason) {
     }
     if (!ReopenPort())
         return;
-    blockAddress_ = RangeOf(operation_).firstBlock - blockLength_;
+    blockAddress_ = RangeOf(operation_, stage_).firstBlock - blockLength_;
     lastPercent_ = 0;
     if (IsProgramming(operation_))
         dialogs_.showProgress(0);
@@ -321,7 +323,7 @@ void TransferEngine::onPortLost(const std::string& reason) {
     if (step == TransferState::AwaitEndAck) {
         // Every block is through; a radio that hangs up instead of acknowledging the end
         // frame is as done as one that stays silent.
-        EndTransfer(true);
+        EndOfBlocks();
         return;
     }
     // Before the handshake, during another question, or in a radio information read there
@@ -353,7 +355,7 @@ void TransferEngine::EndTransfer(bool success, const std::optional<std::string>&
     if (lostReason)
         dialogs_.portLost(*lostReason);
     if (success) {
-        if (operation != CommOperation::Write && handOff_)
+        if (handOff_)
             handOff_(operation);
         if (IsProgramming(operation))
             dialogs_.showCompleted(operation);

@@ -18,8 +18,9 @@ class TransferEngine : public LinkEvents {
     static constexpr int kWaitMilliseconds = 300;
     static constexpr int kHandshakeAttempts = 3;
 
-    // Called on success of a read or a radio information read, before the completion message:
-    // the image is then complete and may be unpacked.
+    // Called on success of any operation, before the completion message: after a read or a
+    // radio information read the image is complete and may be unpacked; after a write it
+    // holds what was written (and, with verification, what the radio gave back).
     using HandOff = std::function<void(CommOperation)>;
     // Called whenever a transfer that had started ends, well or not, after its messages.
     using Ended = std::function<void(CommOperation, bool success)>;
@@ -41,6 +42,16 @@ class TransferEngine : public LinkEvents {
     // when the user interrupts the command-line tool.
     void Abort();
 
+    // Whether a write reads the written range back after its end frame and compares it.
+    void SetVerifyAfterWrite(bool verify) { verifyAfterWrite_ = verify; }
+    bool VerifyAfterWrite() const { return verifyAfterWrite_; }
+    // The band a write must find in the radio: by default the document's; a restore gives the
+    // band of the image it writes. Reset when a transfer opens its port.
+    void SetWriteBand(int band) { writeBand_ = band; }
+    // A restore sends its image exactly as it was read: the identity bytes are not taken over
+    // from the radio's reply. Reset when a transfer opens its port.
+    void SetSendImageAsIs() { imageAsIs_ = true; }
+
     // The password the user entered for this run; kept in memory only.
     std::string& EnteredPassword() { return enteredPassword_; }
 
@@ -48,6 +59,12 @@ class TransferEngine : public LinkEvents {
     bool IsBusy() const { return operation_ != CommOperation::None; }
     TransferState ReadState() const { return readState_; }
     TransferState WriteState() const { return writeState_; }
+    TransferStage Stage() const { return stage_; }
+    // The first address a verification found different, and the bytes the radio gave back.
+    std::optional<int> MismatchAddress() const { return mismatchAddress_; }
+    const RadioImage& ReadBack() const { return readBack_; }
+    // The radio's identity reply of the current or last programming transfer.
+    const Frame& RadioIdentity() const { return identity_; }
     int BlockAddress() const { return blockAddress_; }
     const std::string& RadioModel() const { return radioModel_; }
     int RadioBand() const { return radioBand_; }
@@ -73,6 +90,13 @@ class TransferEngine : public LinkEvents {
     void FinishTransfer();
     void StoreBlock(const Frame& reply);
     void UpdateProgress();
+    // Sets the stage and its block range, and tells the progress window.
+    void EnterStage(TransferStage stage);
+    // The end frame was answered (or the radio went quiet or away after it): the transfer
+    // is done, or its verification starts, or the verification compares.
+    void EndOfBlocks();
+    void StartVerification();
+    void FinishVerification();
 
     void HandleReply(const Frame& reply);
     void TakeIdentity(const Frame& reply);
@@ -120,8 +144,30 @@ class TransferEngine : public LinkEvents {
     int radioBand_ = 0;
     Frame received_;
     int writtenBlocks_ = 0;
+    bool verifyAfterWrite_ = false;
+    std::optional<int> writeBand_;
+    bool imageAsIs_ = false;
+    TransferStage stage_ = TransferStage::Transfer;
+    RadioImage readBack_{};
+    std::optional<int> mismatchAddress_;
+    Frame identity_;
     int dialogsUp_ = 0;    // a question or message of the transfer is being shown
     uint64_t session_ = 0; // changes whenever a transfer starts or ends
 };
+
+// In the header: the steps of the engine live in several files (transfer_steps.cpp,
+// transfer_verify.cpp) and all of them ask questions.
+template <typename Dialog> bool TransferEngine::RunDialog(Dialog&& dialog) {
+    const uint64_t session = session_;
+    const bool wasActive = transferActive_;
+    transferActive_ = false;
+    ++dialogsUp_;
+    dialog();
+    --dialogsUp_;
+    if (session != session_)
+        return false;
+    transferActive_ = wasActive;
+    return true;
+}
 
 } // namespace r4mxt::link

@@ -33,4 +33,8 @@ enum class TransferState : int {
     AwaitEndAck = 69,
 };
 
+// The stages of a write: its blocks, then, when asked for, the verification, which reads the
+// written range back through the read states and compares it with what was sent.
+enum class TransferStage { Transfer, Verify };
+
 } // namespace r4mxt::link

@@ -9,8 +9,10 @@ namespace r4mxt::link {
 
 using enum TransferState;
 
+// The verification of a write runs through the read states.
 TransferState& TransferEngine::OperationState() {
-    return operation_ == CommOperation::Write ? writeState_ : readState_;
+    return operation_ == CommOperation::Write && stage_ == TransferStage::Transfer ? writeState_
+                                                                                   : readState_;
 }
 
 void TransferEngine::AdvanceTransfer() {
@@ -21,7 +23,7 @@ void TransferEngine::AdvanceTransfer() {
     }
     if (AdvancePrelude())
         return;
-    if (operation_ == CommOperation::Write)
+    if (&OperationState() == &writeState_)
         AdvanceWriteBlocks();
     else
         AdvanceReadBlocks();
@@ -55,13 +57,13 @@ bool TransferEngine::AdvancePrelude() {
         SendAck();
         return true;
     case AwaitAckBeforeBlocks:
-        state = operation_ == CommOperation::Write ? AwaitBlockAck : AwaitBlock;
+        state = &state == &writeState_ ? AwaitBlockAck : AwaitBlock;
         if (programming && !CheckIdentity())
             return true;
         StartBlocks();
         return true;
     case AwaitEndAck:
-        EndTransfer(true);
+        EndOfBlocks();
         return true;
     default:
         return false;
@@ -73,8 +75,11 @@ bool TransferEngine::AdvancePrelude() {
 
 // The first block after the prelude; in test-data mode the test block goes first.
 void TransferEngine::StartBlocks() {
-    const bool withTestBlock = IsProgramming(operation_) && state_.Test.TestDataMode;
-    if (operation_ == CommOperation::Write) {
+    const bool writing = &OperationState() == &writeState_;
+    // The verification reads back the programming data only.
+    const bool withTestBlock =
+        IsProgramming(operation_) && state_.Test.TestDataMode && stage_ == TransferStage::Transfer;
+    if (writing) {
         if (withTestBlock) {
             writeState_ = AwaitTestBlockAck;
             WriteSpecialBlock(image::kTestBlock, state_.Test.TestData);
@@ -149,7 +154,7 @@ void TransferEngine::onWaitTimeout() {
         break;
     case AwaitEndAck:
         // A radio that does not acknowledge the end frame has still taken every block.
-        EndTransfer(true);
+        EndOfBlocks();
         break;
     default:
         // The information block exchange of a write must not wait for ever either.

@@ -31,7 +31,9 @@ ToolResult RunTool(const std::filesystem::path& home, const std::vector<std::str
                    bool asOtherUser) {
     const std::string user =
         asOtherUser && geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
-    std::string command = "R4MXT_HOME=" + Quote(home.string()) + " " + user +
+    // The user's data folder (the radio history) lies in the test's folder too.
+    std::string command = "R4MXT_HOME=" + Quote(home.string()) + " HOME=" + Quote(home.string()) +
+                          " XDG_DATA_HOME=" + Quote((home / "data").string()) + " " + user +
                           Quote((BuiltProgramDir() / "r4mxt").string());
     for (const auto& argument : arguments)
         command += " " + Quote(argument);

@@ -28,6 +28,18 @@ class ScriptedDialogs : public link::TransferDialogs {
     void openProgress(link::CommOperation operation) override;
     void showProgress(int percent) override { progress.push_back(percent); }
     void closeProgress() override { log.push_back("closeProgress"); }
+    void showStage(link::TransferStage stage) override {
+        log.push_back(stage == link::TransferStage::Verify ? "stage:verify" : "stage:write");
+    }
+    bool askWriteAgain(const std::string& difference) override {
+        log.push_back("askWriteAgain");
+        differences.push_back(difference);
+        if (writeAgainAnswers.empty())
+            return false;
+        const bool answer = writeAgainAnswers.front();
+        writeAgainAnswers.pop_front();
+        return answer;
+    }
 
     bool Saw(const std::string& entry) const;
     int CountOf(const std::string& entry) const;
@@ -42,6 +54,8 @@ class ScriptedDialogs : public link::TransferDialogs {
     std::vector<std::string> log;
     std::vector<int> progress;
     std::vector<std::string> retryReasons; // one per retry question, empty after silence
+    std::deque<bool> writeAgainAnswers;    // No once they run out
+    std::vector<std::string> differences;  // one per write-again question
 };
 
 } // namespace r4mxt::testing

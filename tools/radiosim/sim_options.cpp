@@ -37,6 +37,8 @@ Misbehaviour (N counts from 1 since the radio started):
   --no-end-ack           do not acknowledge the end frame
   --hangup-after-blocks N  close the terminal once N blocks were read or written, then end
   --hangup-at-end        close the terminal instead of acknowledging the end frame, then end
+  --corrupt-write ADDR   store the byte at memory address ADDR (decimal) with its lowest bit
+                         inverted the first time a write covers it, and acknowledge as usual
   --come-back-after MS   after a hang-up, wait MS milliseconds, then serve again on a new
                          terminal (the --link path is moved to it); the memory is kept
 
@@ -92,6 +94,8 @@ SimOptions ParseOptions(const std::vector<std::string>& arguments) {
          [&](auto& f, auto& v) { bad.wrongAddress = ParseCount(f, v, 1, kMany); }},
         {"--hangup-after-blocks",
          [&](auto& f, auto& v) { bad.hangupAfterBlocks = ParseCount(f, v, 1, kMany); }},
+        {"--corrupt-write",
+         [&](auto& f, auto& v) { bad.corrupt.address = ParseCount(f, v, 0, 4095); }},
         {"--come-back-after",
          [&](auto& f, auto& v) { options.comeBackAfterMs = ParseCount(f, v, 0, 600'000); }},
     };

@@ -176,6 +176,9 @@ Bytes SimulatedRadio::writeBlock(const Bytes& frame) {
     if (address + length > static_cast<int>(memory_.size()))
         return {};
     std::copy(frame.begin() + 4, frame.end(), memory_.begin() + address);
+    CorruptWrittenByte(misbehaviour_.corrupt, address,
+                       std::span(memory_).subspan(static_cast<std::size_t>(address),
+                                                  static_cast<std::size_t>(length)));
     return {kAck};
 }
 

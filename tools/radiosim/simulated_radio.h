@@ -1,6 +1,7 @@
 #pragma once
 // The radio end of the programming protocol: takes the bytes the PC sends, in any pieces, and
 // gives the replies a radio of the model sends, with optional misbehaviour for tests.
+#include "corrupt_write.h"
 #include "info_block_protocol.h"
 #include "radio_end.h"
 
@@ -31,6 +32,7 @@ struct Misbehaviour {
     bool noEndAck = false;     // the end frame is not acknowledged
     int hangupAfterBlocks = 0; // the line is closed after N blocks were read or written
     bool hangupAtEnd = false;  // the line is closed in place of the end frame's ACK
+    WriteCorruption corrupt;   // one byte of a write is stored wrong (corrupt_write.h)
 };
 
 struct RadioIdentity {
