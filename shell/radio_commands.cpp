@@ -71,48 +71,50 @@ void RadioCommands::RadioInfoCompleted() {
         FrmEMG window(&mainWindow_);
         Prompts().runModal(window);
     });
-    void RadioCommands::CompareWithRadio(std::function<void(const RadioImage&)> compare) {
-        operations_->StartCompareRead(std::move(compare));
-    }
+}
 
-    void RadioCommands::Restore(const RadioImage& image) {
-        operations_->Engine().SetVerifyAfterWrite(VerifyAfterWrite());
-        operations_->StartRestore(image);
-    }
+void RadioCommands::CompareWithRadio(std::function<void(const RadioImage&)> compare) {
+    operations_->StartCompareRead(std::move(compare));
+}
 
-    void RadioCommands::OpenImage(const RadioImage& image) {
-        State().Image = image;
-        UnpackImage(State());
-        State().DocumentPath = kUntitledPath;
-        State().DocumentIsUntitled = true;
-        ReadCompleted();
-    }
+void RadioCommands::Restore(const RadioImage& image) {
+    operations_->Engine().SetVerifyAfterWrite(VerifyAfterWrite());
+    operations_->StartRestore(image);
+}
 
-    bool RadioCommands::VerifyAfterWrite() {
-        return QSettings().value(kVerifySetting, false).toBool();
-    }
+void RadioCommands::OpenImage(const RadioImage& image) {
+    State().Image = image;
+    UnpackImage(State());
+    State().DocumentPath = kUntitledPath;
+    State().DocumentIsUntitled = true;
+    ReadCompleted();
+}
 
-    void RadioCommands::SetVerifyAfterWrite(bool verify) {
-        QSettings().setValue(kVerifySetting, verify);
-    }
+bool RadioCommands::VerifyAfterWrite() {
+    return QSettings().value(kVerifySetting, false).toBool();
+}
 
-    void RadioCommands::TellHistoryFault() {
-        const auto fault = operations_->HistoryFault();
-        if (!fault)
-            return;
-        const Failure failure = WriteFailure(*fault);
-        const QString cause = Text(MessageId(failure.cause.value_or(failure.headline)));
-        Tell(&mainWindow_, Text("compare.HistoryFailed").replace(QStringLiteral("%1"), cause),
-             MsgIcon::Warning);
-    }
+void RadioCommands::SetVerifyAfterWrite(bool verify) {
+    QSettings().setValue(kVerifySetting, verify);
+}
 
-    void RadioCommands::ReadCompleted() {
-        // The document has been rebuilt from the image and is untitled now.
-        ChannelHistory().clear();
-        mainWindow_.CloseCurAllWindows();
-        mainWindow_.SetCaption();
-        mainWindow_.Change_Language();
-        mainWindow_.ShowChannelGrid();
-    }
+void RadioCommands::TellHistoryFault() {
+    const auto fault = operations_->HistoryFault();
+    if (!fault)
+        return;
+    const Failure failure = WriteFailure(*fault);
+    const QString cause = Text(MessageId(failure.cause.value_or(failure.headline)));
+    Tell(&mainWindow_, Text("compare.HistoryFailed").replace(QStringLiteral("%1"), cause),
+         MsgIcon::Warning);
+}
+
+void RadioCommands::ReadCompleted() {
+    // The document has been rebuilt from the image and is untitled now.
+    ChannelHistory().clear();
+    mainWindow_.CloseCurAllWindows();
+    mainWindow_.SetCaption();
+    mainWindow_.Change_Language();
+    mainWindow_.ShowChannelGrid();
+}
 
 } // namespace r4mxt::ui
