@@ -5,10 +5,12 @@
 #include "link/engine/link_messages.h"
 #include "link/serial/open_failure.h"
 #include "model/channel_columns.h"
+#include "model/channel_csv.h"
 #include "model/channel_texts.h"
 #include "model/feature_texts.h"
 #include "model/messages.h"
 #include "shell/app_state.h"
+#include "shell/csv_texts.h"
 #include "shell/shell_texts.h"
 
 #include <string>
@@ -23,7 +25,8 @@ std::vector<std::span<const TextEntry>> JoinTables() {
     return {MainWindowTexts(),     MessageBoxTexts(),        DialogTexts(),
             r4mxt::MessageTexts(), link::LinkMessageTexts(), link::OpenFailureTexts(),
             FeatureTexts(),        ChannelGridTexts(),       ChannelColumnTexts(),
-            ChannelValueTexts(),   ChannelEditTexts()};
+            ChannelValueTexts(),   ChannelEditTexts(),       CsvTexts(),
+            ChannelCsvTexts()};
 }
 
 const std::vector<std::span<const TextEntry>>& Tables() {
