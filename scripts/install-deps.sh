@@ -10,6 +10,9 @@ packages=(
   # Looking at the windows under Xvfb: a window manager, a screen grab and its conversion to PNG,
   # and keys and clicks from the command line.
   openbox x11-apps netpbm xdotool
+  # The Debian package and the checks of what it installs: its dependencies from the
+  # programs' libraries, the desktop entries and the AppStream metainfo.
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()
