@@ -1,5 +1,6 @@
 // r4mxt: the command-line tool for documents, radio images and radios.
 #include "cli/cli_support.h"
+#include "cli/csv_commands.h"
 #include "cli/document_commands.h"
 #include "cli/history_commands.h"
 #include "cli/log_command.h"
@@ -22,6 +23,8 @@ const char* kUsage = "usage:\n"
                      "  r4mxt show FILE.dat [--lang en|zh]\n"
                      "  r4mxt pack FILE.dat OUT.img\n"
                      "  r4mxt unpack IN.img OUT.dat [--base BASE.dat]\n"
+                     "  r4mxt export FILE.dat OUT.csv\n"
+                     "  r4mxt import FILE.dat IN.csv OUT.dat [--replace] [--strict]\n"
                      "  r4mxt ports\n"
                      "  r4mxt read --port P OUT.dat [--password PW] [--lang en|zh] [--trace FILE]\n"
                      "  r4mxt write --port P IN.dat [--password PW] [--lang en|zh] [--trace FILE]\n"
@@ -61,10 +64,11 @@ int main(int argc, char* argv[]) {
 
     using namespace r4mxt::cli;
     const std::map<QString, std::function<int(const QStringList&)>> commands = {
-        {"new", RunNew},     {"show", RunShow}, {"pack", RunPack},       {"unpack", RunUnpack},
-        {"ports", RunPorts}, {"read", RunRead}, {"write", RunWrite},     {"info", RunInfo},
-        {"print", RunPrint}, {"log", RunLog},   {"history", RunHistory}, {"restore", RunRestore},
-        {"diff", RunDiff},
+        {"new", RunNew},       {"show", RunShow},       {"pack", RunPack},
+        {"unpack", RunUnpack}, {"ports", RunPorts},     {"read", RunRead},
+        {"write", RunWrite},   {"info", RunInfo},       {"print", RunPrint},
+        {"log", RunLog},       {"history", RunHistory}, {"restore", RunRestore},
+        {"diff", RunDiff},     {"export", RunExport},   {"import", RunImport},
     };
     const auto found = commands.find(command);
     if (found == commands.end()) {

@@ -20,6 +20,18 @@ int SlotOf(const ProgramState& state, int number) {
     return -1;
 }
 
+bool AppendChannel(ProgramState& state, const ChannelRecord& channel) {
+    if (state.Doc.ChannelCount >= kMaxChannels || channel.Number < 1 ||
+        channel.Number > kMaxChannels || SlotOf(state, channel.Number) >= 0) {
+        return false;
+    }
+    state.Doc.ChannelList[static_cast<std::size_t>(state.Doc.ChannelCount)] = channel;
+    ++state.Doc.ChannelCount;
+    return true;
+}
+
+} // namespace
+
 ChannelRecord NewChannelRecord(const ProgramState& state, int number, std::string_view rxText) {
     ChannelRecord channel; // every field not named below is 0
     channel.Number = static_cast<int16_t>(number);
@@ -34,18 +46,6 @@ ChannelRecord NewChannelRecord(const ProgramState& state, int number, std::strin
     channel.Spacing = 1;
     return channel;
 }
-
-bool AppendChannel(ProgramState& state, const ChannelRecord& channel) {
-    if (state.Doc.ChannelCount >= kMaxChannels || channel.Number < 1 ||
-        channel.Number > kMaxChannels || SlotOf(state, channel.Number) >= 0) {
-        return false;
-    }
-    state.Doc.ChannelList[static_cast<std::size_t>(state.Doc.ChannelCount)] = channel;
-    ++state.Doc.ChannelCount;
-    return true;
-}
-
-} // namespace
 
 int FindChannel(const ProgramState& state, int number) {
     return SlotOf(state, number) >= 0 ? number : -1;

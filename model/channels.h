@@ -26,6 +26,9 @@ const ChannelRecord* ChannelByNumber(const ProgramState& state, int number);
 // operation itself, or an open scan window, which re-validates it in its own list.
 enum class PriorityCheck { ByListOperation, ByScanWindow };
 
+// A channel record of number n with the receive text and the initial values of every other
+// field, as a new channel gets them.
+ChannelRecord NewChannelRecord(const ProgramState& state, int number, std::string_view rxText);
 // Appends channel n with the receive text and defaults; the transmit frequency is the
 // receive frequency clamped to the transmit limits. Nothing happens when n is outside 1..128,
 // already in the list, or the list is full.

@@ -59,7 +59,19 @@ std::string DefaultProgramDir() {
     const fs::path exe = fs::read_symlink("/proc/self/exe", error);
     if (error)
         return fs::current_path(error).string();
-    return exe.parent_path().string();
+    return ShippedFilesDir(exe.parent_path()).string();
+}
+
+fs::path ShippedFilesDir(const fs::path& programFolder) {
+    // Built programs find their files beside them; installed ones in the data folder of the
+    // prefix they were installed to, wherever that prefix is now.
+    std::error_code error;
+    if (fs::exists(programFolder / "dec.tbl", error))
+        return programFolder;
+    const fs::path installed = (programFolder / R4MXT_INSTALLED_DATA_FROM_BIN).lexically_normal();
+    if (fs::exists(installed / "dec.tbl", error))
+        return installed;
+    return programFolder;
 }
 
 int LanguageFromLocale(std::string_view localeName) {

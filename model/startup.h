@@ -3,13 +3,19 @@
 #include "messages.h"
 #include "program_state.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace r4mxt {
 
-// R4MXT_HOME when set and not empty, else the directory of the running executable.
+// R4MXT_HOME when set and not empty, else the folder of the shipped files of the running
+// executable (ShippedFilesDir of its folder).
 std::string DefaultProgramDir();
+// Where a program in `programFolder` finds its shipped files: that folder when it holds
+// "dec.tbl" (a build), else the data folder of the installation prefix when that holds it,
+// else the folder itself.
+std::filesystem::path ShippedFilesDir(const std::filesystem::path& programFolder);
 // 2 (Chinese) for a zh_CN locale name (the counterpart of identifier 0x804), else 1.
 int LanguageFromLocale(std::string_view localeName);
 // The band rows from which the default test frequencies are made.

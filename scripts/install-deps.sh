@@ -16,6 +16,9 @@ packages=(
   # WenQuanYi Micro Hei above): TrueType, which Qt embeds in PDF files. poppler-utils above
   # reads the listings back.
   fonts-dejavu-core fonts-dejavu-extra
+  # The Debian package and the checks of what it installs: its dependencies from the
+  # programs' libraries, the desktop entries and the AppStream metainfo.
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

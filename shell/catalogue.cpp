@@ -7,12 +7,14 @@
 #include "link/engine/link_messages.h"
 #include "link/serial/open_failure.h"
 #include "model/channel_columns.h"
+#include "model/channel_csv.h"
 #include "model/channel_texts.h"
 #include "model/document_diff.h"
 #include "model/feature_texts.h"
 #include "model/messages.h"
 #include "print/print_texts.h"
 #include "shell/app_state.h"
+#include "shell/csv_texts.h"
 #include "shell/history_texts.h"
 #include "shell/shell_texts.h"
 
@@ -25,12 +27,24 @@ namespace {
 
 std::vector<std::span<const TextEntry>> JoinTables() {
     // The model's and the link's messages are shown by their own entries.
-    return {MainWindowTexts(),     MessageBoxTexts(),        DialogTexts(),
-            r4mxt::MessageTexts(), link::LinkMessageTexts(), link::OpenFailureTexts(),
-            FeatureTexts(),        ChannelGridTexts(),       ChannelColumnTexts(),
-            ChannelValueTexts(),   ChannelEditTexts(),       FeatureWindowTexts(),
-            InfoWindowTexts(),     print::PrintTexts(),      HistoryTexts(),
-            CompareTexts()};
+    return {MainWindowTexts(),
+            MessageBoxTexts(),
+            DialogTexts(),
+            r4mxt::MessageTexts(),
+            link::LinkMessageTexts(),
+            link::OpenFailureTexts(),
+            FeatureTexts(),
+            ChannelGridTexts(),
+            ChannelColumnTexts(),
+            ChannelValueTexts(),
+            ChannelEditTexts(),
+            FeatureWindowTexts(),
+            InfoWindowTexts(),
+            print::PrintTexts(),
+            HistoryTexts(),
+            CompareTexts(),
+            CsvTexts(),
+            ChannelCsvTexts()};
 }
 
 const std::vector<std::span<const TextEntry>>& Tables() {

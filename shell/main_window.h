@@ -64,6 +64,10 @@ class frmMain : public QMainWindow {
     void OpenCommand();
     void SaveCommand();
     void SaveAsCommand();
+    // The channel list from and to a CSV file; an import changes nothing until its summary
+    // is accepted, and is then one step of the channel history.
+    void ImportCsvCommand();
+    void ExportCsvCommand();
     void ReadCommand();
     void WriteCommand();
     // Reads the radio's information block, then shows it in the radio information window.

@@ -9,6 +9,7 @@
 #include "editors/channels/channel_history.h"
 #include "shell/prompts.h"
 #include "shell/radio_commands.h"
+#include "shell/tell_failure.h"
 #include "shell/twips.h"
 
 #include <QCloseEvent>
@@ -20,15 +21,6 @@ namespace {
 
 void TellModelMessage(QWidget* parent, Msg message) {
     Tell(parent, QString::fromStdString(MessageText(message, State().LanguageIndex)));
-}
-
-// The headline ("file error.") with its cause and what to do as the paragraph beneath.
-void TellFailure(QWidget* parent, const Failure& failure) {
-    const int language = State().LanguageIndex;
-    const QString cause =
-        failure.cause ? QString::fromStdString(MessageText(*failure.cause, language)) : QString();
-    Ask(parent, QString::fromStdString(MessageText(failure.headline, language)), MsgButtons::Ok,
-        MsgIcon::None, cause);
 }
 
 } // namespace
