@@ -2,6 +2,8 @@
 
 #include "band.h"
 #include "channel_columns.h"
+#include "channel_labels.h"
+#include "channel_texts.h"
 #include "feature_values.h"
 #include "image.h"
 #include "radio_history.h"
@@ -21,46 +23,60 @@ const ChannelRecord* FindChannel(const Document& doc, int number) {
     return found == end ? nullptr : &*found;
 }
 
-// The texts of a channel's columns in the grid's order, without the number and the button.
-std::vector<std::string> ChannelTexts(const ProgramState& state, const ChannelRecord& channel) {
-    std::vector<std::string> texts;
+// A channel's fields as the windows show them: the grid's columns (without the number and
+// the button), then the fields only the edit dialog shows.
+struct ShownField {
+    std::string heading;
+    std::string text;
+};
+
+std::vector<ShownField> ShownFields(const ProgramState& state, const ChannelRecord& channel,
+                                    int language) {
+    std::vector<ShownField> fields;
     for (const ChannelColumn& column : ChannelColumns())
         if (column.field != ChannelField::None && column.field != ChannelField::Number)
-            texts.push_back(GridCellText(state, channel, column.field));
-    return texts;
+            fields.push_back(
+                {ColumnHeading(column, language), GridCellText(state, channel, column.field)});
+    for (const DialogOnlyField& field : kDialogOnlyFields)
+        fields.push_back({TextFrom(ChannelEditTexts(), field.labelId, language),
+                          DialogFieldText(channel, field.field, language)});
+    return fields;
+}
+
+// One channel (number 0: the VFO) on each side, either missing.
+void DiffChannel(int number, const ProgramState& left, const ChannelRecord* a,
+                 const ProgramState& right, const ChannelRecord* b, int language,
+                 std::vector<Difference>& out) {
+    if (!a && !b)
+        return;
+    const std::string where =
+        FillIn(CompareText("compare.Channel", language), {ChannelNumberText(number)});
+    if (!a || !b) {
+        const std::string none = CompareText("compare.NoChannel", language);
+        std::string summary;
+        for (const ShownField& field : ShownFields(a ? left : right, a ? *a : *b, language))
+            if (!field.text.empty())
+                summary += (summary.empty() ? "" : ", ") + field.text;
+        out.push_back({number, where, "", a ? summary : none, b ? summary : none});
+        return;
+    }
+    const auto fieldsA = ShownFields(left, *a, language);
+    const auto fieldsB = ShownFields(right, *b, language);
+    for (std::size_t i = 0; i < fieldsA.size(); ++i)
+        if (fieldsA[i].text != fieldsB[i].text)
+            out.push_back({number, where, fieldsA[i].heading, fieldsA[i].text, fieldsB[i].text});
+}
+
+const ChannelRecord* Vfo(const ProgramState& state) {
+    return state.Side.VfoRecord.InUse == 1 ? &state.Side.VfoRecord : nullptr;
 }
 
 void DiffChannels(const ProgramState& left, const ProgramState& right, int language,
                   std::vector<Difference>& out) {
-    for (int number = 1; number <= kMaxChannels; ++number) {
-        const ChannelRecord* a = FindChannel(left.Doc, number);
-        const ChannelRecord* b = FindChannel(right.Doc, number);
-        if (!a && !b)
-            continue;
-        const std::string where =
-            FillIn(CompareText("compare.Channel", language), {std::to_string(number)});
-        if (!a || !b) {
-            const std::string none = CompareText("compare.NoChannel", language);
-            const ProgramState& present = a ? left : right;
-            std::string summary;
-            for (const std::string& text : ChannelTexts(present, a ? *a : *b))
-                if (!text.empty())
-                    summary += (summary.empty() ? "" : ", ") + text;
-            out.push_back({number, where, "", a ? summary : none, b ? summary : none});
-            continue;
-        }
-        const auto textsA = ChannelTexts(left, *a);
-        const auto textsB = ChannelTexts(right, *b);
-        std::size_t i = 0;
-        for (const ChannelColumn& column : ChannelColumns()) {
-            if (column.field == ChannelField::None || column.field == ChannelField::Number)
-                continue;
-            if (textsA[i] != textsB[i])
-                out.push_back(
-                    {number, where, ColumnHeading(column, language), textsA[i], textsB[i]});
-            ++i;
-        }
-    }
+    for (int number = 1; number <= kMaxChannels; ++number)
+        DiffChannel(number, left, FindChannel(left.Doc, number), right,
+                    FindChannel(right.Doc, number), language, out);
+    DiffChannel(0, left, Vfo(left), right, Vfo(right), language, out);
 }
 
 void DiffSettings(const ProgramState& left, const ProgramState& right, int language,

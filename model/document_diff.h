@@ -1,6 +1,7 @@
 #pragma once
-// The differences between two documents as a user reads them: per channel, one line for each
-// column of the channel-column table whose text differs, and per setting, one line for each
+// The differences between two documents as a user reads them: per channel (the VFO last), one
+// line for each column of the channel-column table and each field only the edit dialog shows
+// whose text differs, and per setting, one line for each
 // row of the feature-field table whose text differs, with the texts the windows show.
 #include "program_state.h"
 #include "text_entry.h"
@@ -19,9 +20,9 @@ struct Difference {
     std::string right; // the text on the second side
 };
 
-// Every difference, channels first (by number), then the settings in table order. The texts are
-// in `languageIndex` (1 English, 2 Chinese). The radio information, which no write changes, is
-// left out.
+// Every difference, channels first (by number, the VFO last), then the settings in table order. The
+// texts are in `languageIndex` (1 English, 2 Chinese). The radio information, which no write
+// changes, is left out.
 std::vector<Difference> DiffDocuments(const ProgramState& left, const ProgramState& right,
                                       int languageIndex);
 

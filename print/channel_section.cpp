@@ -1,5 +1,5 @@
-#include "editors/channels/channel_edit_texts.h"
 #include "model/channel_columns.h"
+#include "model/channel_labels.h"
 #include "model/channel_texts.h"
 #include "model/channels.h"
 #include "print/listing_sections.h"
@@ -55,7 +55,7 @@ class ChannelBlock {
   private:
     // A label of the channel edit dialog, by the name of its field.
     QString Label(const char* field) const {
-        return Q(TextFrom(ui::ChannelEditTexts(), std::string("chedit.label.") + field,
+        return Q(TextFrom(ChannelEditTexts(), std::string("chedit.label.") + field,
                           state_.LanguageIndex));
     }
 

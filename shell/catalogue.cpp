@@ -1,6 +1,5 @@
 #include "shell/catalogue.h"
 
-#include "editors/channels/channel_edit_texts.h"
 #include "editors/channels/grid_texts.h"
 #include "editors/features/feature_window_texts.h"
 #include "editors/features/info_window_texts.h"
@@ -8,6 +7,7 @@
 #include "link/serial/open_failure.h"
 #include "model/channel_columns.h"
 #include "model/channel_csv.h"
+#include "model/channel_labels.h"
 #include "model/channel_texts.h"
 #include "model/document_diff.h"
 #include "model/feature_texts.h"

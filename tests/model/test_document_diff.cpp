@@ -77,6 +77,42 @@ TEST(DocumentDiff, ToneOfChannelFiveAndAScanSettingByNameInBothLanguages) {
     }
 }
 
+// Fields the grid has no column for, and the VFO, differ too: a comparison that left them out
+// would call two different radios equal.
+TEST(DocumentDiff, FieldsOnlyTheEditDialogShowsAndTheVfoAreCompared) {
+    struct Case {
+        const char* name;
+        void (*change)(ProgramState&);
+        std::string line;
+    };
+    const Case cases[] = {
+        {"talk around", [](ProgramState& s) { Channel(s, 5).TalkAround = 1; },
+         "Channel 5 / Talk Around: Off -> On"},
+        {"reverse", [](ProgramState& s) { Channel(s, 1).Reverse = 1; },
+         "Channel 1 / Reverse: Off -> On"},
+        {"busy lock-out", [](ProgramState& s) { Channel(s, 5).BusyLockout = 1; },
+         "Channel 5 / Busy Channel Lock-out: "},
+        {"VFO frequency",
+         [](ProgramState& s) {
+             s.Side.VfoRecord.InUse = 1;
+             s.Side.VfoRecord.RxFreq = "44650000";
+         },
+         "Channel VFO / RX Frequency: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramState a = TwoChannels();
+        a.Side.VfoRecord = a.Doc.ChannelList[0];
+        a.Side.VfoRecord.Number = 0;
+        ProgramState b = a;
+        c.change(b);
+        const auto differences = DiffDocuments(a, b, 1);
+        ASSERT_EQ(differences.size(), 1u);
+        EXPECT_EQ(DifferenceLine(differences[0]).rfind(c.line, 0), 0u)
+            << DifferenceLine(differences[0]);
+    }
+}
+
 TEST(DocumentDiff, AChannelOnOneSideOnlyIsOneLine) {
     const ProgramState a = TwoChannels();
     ProgramState b = a;

@@ -1,8 +1,9 @@
-#include "editors/channels/channel_edit_texts.h"
+#include "channel_labels.h"
 
-#include <array>
+#include "channel_texts.h"
+#include "feature_texts.h"
 
-namespace r4mxt::ui {
+namespace r4mxt {
 namespace {
 
 constexpr std::array kChannelEditTexts = {
@@ -30,4 +31,20 @@ std::span<const TextEntry> ChannelEditTexts() {
     return kChannelEditTexts;
 }
 
-} // namespace r4mxt::ui
+std::string DialogFieldText(const ChannelRecord& channel, ChannelField field, int languageIndex) {
+    const auto checked = [&](int value) {
+        // The check box texts of the feature windows: "Off" and "On".
+        return SplitChoices(TextFrom(FeatureTexts(), "feature.list.CheckBox", languageIndex))
+            .at(value > 0 ? 1 : 0);
+    };
+    switch (field) {
+    case ChannelField::Reverse:
+        return checked(channel.Reverse);
+    case ChannelField::TalkAround:
+        return checked(channel.TalkAround);
+    default:
+        return CellText(channel, field, languageIndex);
+    }
+}
+
+} // namespace r4mxt
