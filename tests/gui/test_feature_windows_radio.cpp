@@ -4,6 +4,7 @@
 #include "editors/features/frm_key_assignm.h"
 #include "fresh_program.h"
 #include "model/image.h"
+#include "program_on_radio.h"
 #include "shell/app_startup.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -63,44 +64,13 @@ Bytes MessageBytes(int at, const std::string& text) {
 
 Q_DECLARE_METATYPE(Bytes)
 
-class TestFeatureWindowsRadio : public QObject {
+class TestFeatureWindowsRadio : public QObject, ProgramOnRadio {
     Q_OBJECT
-    std::unique_ptr<testing::TempHome> home_;
-    std::unique_ptr<testing::SimRadio> radio_;
-    std::unique_ptr<ScriptedPrompter> prompter_;
-    std::unique_ptr<frmMain> window_;
-
-    void startWithRadio(const std::vector<uint8_t>& memory) {
-        home_ = std::make_unique<testing::TempHome>();
-        radio_ = std::make_unique<testing::SimRadio>(home_->path(), memory);
-        QVERIFY(radio_->started());
-        // The simulated radio joins the port list as COM901, the stored port.
-        qputenv("R4MXT_EXTRA_PORTS", radio_->device().c_str());
-        qputenv("R4MXT_HOME", home_->str().c_str());
-        QFile setup(QString::fromStdString((*home_ / "language/mysetup.ini").string()));
-        QVERIFY(setup.open(QIODevice::WriteOnly));
-        setup.write("[language]\ncomPort=901\n");
-        setup.close();
-        QSettings().clear();
-        State() = ProgramState{};
-        Shell() = ShellState{};
-        RunStartup(QString::fromStdString(home_->str()), QStringLiteral("en_US"));
-        prompter_ = std::make_unique<ScriptedPrompter>();
-        window_ = std::make_unique<frmMain>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
 
   private slots:
     void initTestCase() { UseTestSettings("test_feature_windows_radio"); }
 
-    void cleanup() {
-        window_.reset();
-        prompter_.reset();
-        radio_.reset();
-        home_.reset();
-        qunsetenv("R4MXT_EXTRA_PORTS");
-    }
+    void cleanup() { stopProgram(); }
 
     // Each row: the window's menu entry, bytes the radio holds (beside a programmed radio of
     // initial values), and the bytes that differ in the packed image once the window was
@@ -153,7 +123,7 @@ class TestFeatureWindowsRadio : public QObject {
         std::vector<uint8_t> memory = testing::ProgrammedRadioMemory();
         for (const auto& [address, value] : radioHolds)
             memory[static_cast<std::size_t>(address)] = static_cast<uint8_t>(value);
-        startWithRadio(memory);
+        startOnRadio(memory);
 
         prompter_->answers = {MsgAnswer::Ok};
         window_->ReadCommand();
@@ -177,7 +147,7 @@ class TestFeatureWindowsRadio : public QObject {
 
     // A feature change after a read is undone and redone from the Edit menu, which names it.
     void featureChangeUndoneFromTheEditMenu() {
-        startWithRadio(testing::ProgrammedRadioMemory());
+        startOnRadio(testing::ProgrammedRadioMemory());
         prompter_->answers = {MsgAnswer::Ok};
         window_->ReadCommand();
         QVERIFY(WaitForTransferEnd(*window_));

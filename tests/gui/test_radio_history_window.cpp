@@ -7,6 +7,7 @@
 #include "model/datafile.h"
 #include "model/image.h"
 #include "model/radio_history.h"
+#include "program_on_radio.h"
 #include "shell/app_startup.h"
 #include "shell/app_state.h"
 #include "shell/frm_compare.h"
@@ -29,12 +30,8 @@
 using namespace r4mxt;
 using namespace r4mxt::ui;
 
-class TestRadioHistoryWindow : public QObject {
+class TestRadioHistoryWindow : public QObject, ProgramOnRadio {
     Q_OBJECT
-    std::unique_ptr<testing::TempHome> home_;
-    std::unique_ptr<testing::SimRadio> radio_;
-    std::unique_ptr<ScriptedPrompter> prompter_;
-    std::unique_ptr<frmMain> window_;
     std::vector<uint8_t> memory_ = testing::ProgrammedRadioMemory();
 
     void run(const char* entry) {
@@ -60,33 +57,12 @@ class TestRadioHistoryWindow : public QObject {
     void initTestCase() { UseTestSettings("test_radio_history_window"); }
 
     void init() {
-        home_ = std::make_unique<testing::TempHome>();
-        radio_ = std::make_unique<testing::SimRadio>(home_->path(), memory_);
-        QVERIFY(radio_->started());
-        qputenv("R4MXT_EXTRA_PORTS", radio_->device().c_str());
-        qputenv("R4MXT_HOME", home_->str().c_str());
-        QFile setup(QString::fromStdString((*home_ / "language/mysetup.ini").string()));
-        QVERIFY(setup.open(QIODevice::WriteOnly));
-        setup.write("[language]\ncomPort=901\n");
-        setup.close();
-        std::filesystem::remove_all(link::RadioHistoryFolder());
-
-        QSettings().clear();
-        State() = ProgramState{};
-        Shell() = ShellState{};
-        RunStartup(QString::fromStdString(home_->str()), QStringLiteral("en_US"));
-        prompter_ = std::make_unique<ScriptedPrompter>();
-        window_ = std::make_unique<frmMain>();
-        window_->show();
+        startOnRadio(memory_, [](const testing::TempHome&) {
+            std::filesystem::remove_all(link::RadioHistoryFolder());
+        });
     }
 
-    void cleanup() {
-        window_.reset();
-        prompter_.reset();
-        radio_.reset();
-        home_.reset();
-        qunsetenv("R4MXT_EXTRA_PORTS");
-    }
+    void cleanup() { stopProgram(); }
 
     void verifyAfterWritingIsACheckItemKeptInTheSettings() {
         QAction* verify = window_->registryAction("mnuVerifyAfterWrite");

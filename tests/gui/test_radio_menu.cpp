@@ -7,6 +7,7 @@
 #include "model/channels.h"
 #include "model/datafile.h"
 #include "model/image.h"
+#include "program_on_radio.h"
 #include "shell/app_startup.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -29,12 +30,8 @@
 using namespace r4mxt;
 using namespace r4mxt::ui;
 
-class TestRadioMenu : public QObject {
+class TestRadioMenu : public QObject, ProgramOnRadio {
     Q_OBJECT
-    std::unique_ptr<testing::TempHome> home_;
-    std::unique_ptr<testing::SimRadio> radio_;
-    std::unique_ptr<ScriptedPrompter> prompter_;
-    std::unique_ptr<frmMain> window_;
 
     bool waitForTransferEnd() { return WaitForTransferEnd(*window_); }
 
@@ -49,39 +46,9 @@ class TestRadioMenu : public QObject {
   private slots:
     void initTestCase() { UseTestSettings("test_radio_menu"); }
 
-    void init() {
-        home_ = std::make_unique<testing::TempHome>();
-        radio_ =
-            std::make_unique<testing::SimRadio>(home_->path(), testing::ProgrammedRadioMemory());
-        QVERIFY(radio_->started());
-        // The simulated radio is a port the system does not list; it joins the list as COM901
-        // and is the stored port, as a dealer would have chosen it.
-        qputenv("R4MXT_EXTRA_PORTS", radio_->device().c_str());
-        qputenv("R4MXT_HOME", home_->str().c_str());
-        QFile setup(QString::fromStdString((*home_ / "language/mysetup.ini").string()));
-        QVERIFY(setup.open(QIODevice::WriteOnly));
-        setup.write("[language]\ncomPort=901\n");
-        setup.close();
+    void init() { startOnRadio(testing::ProgrammedRadioMemory()); }
 
-        QSettings().clear();
-        State() = ProgramState{};
-        Shell() = ShellState{};
-        RunStartup(QString::fromStdString(home_->str()), QStringLiteral("en_US"));
-        QCOMPARE(State().ComPort, int16_t(901));
-        prompter_ = std::make_unique<ScriptedPrompter>();
-        window_ = std::make_unique<frmMain>();
-        window_->show();
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    }
-
-    void cleanup() {
-        window_.reset();
-        prompter_.reset();
-        radio_.reset();
-        home_.reset();
-        qunsetenv("R4MXT_EXTRA_PORTS");
-    }
+    void cleanup() { stopProgram(); }
 
     void readFromTheMenuShowsTheRadiosChannels() {
         prompter_->answers = {MsgAnswer::Ok};

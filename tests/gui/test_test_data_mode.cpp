@@ -11,6 +11,7 @@
 #include "model/file_io.h"
 #include "model/image.h"
 #include "model/testdata.h"
+#include "program_on_radio.h"
 #include "shell/app_startup.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -55,42 +56,22 @@ QTreeWidgetItem* TreeNode(const frmMain& window, const char* key) {
 
 } // namespace
 
-class TestTestDataMode : public QObject {
+class TestTestDataMode : public QObject, ProgramOnRadio {
     Q_OBJECT
-    std::unique_ptr<testing::TempHome> home_;
-    std::unique_ptr<testing::SimRadio> radio_;
-    std::unique_ptr<ScriptedPrompter> prompter_;
-    std::unique_ptr<frmMain> window_;
     std::vector<uint8_t> memory_;
 
     // The radio on `memory`, the stored port pointing at it, the program started (in test-data
     // mode when asked) and the main window shown.
     void start(const std::vector<uint8_t>& memory, bool testDataMode) {
         memory_ = memory;
-        home_ = std::make_unique<testing::TempHome>();
-        radio_ = std::make_unique<testing::SimRadio>(home_->path(), memory);
-        QVERIFY(radio_->started());
-        qputenv("R4MXT_EXTRA_PORTS", radio_->device().c_str());
-        qputenv("R4MXT_HOME", home_->str().c_str());
-        QFile setup(QString::fromStdString((*home_ / "language/mysetup.ini").string()));
-        QVERIFY(setup.open(QIODevice::WriteOnly));
-        setup.write("[language]\ncomPort=901\n");
-        setup.close();
-        if (testDataMode) {
-            QFile marker(QString::fromStdString((*home_ / "TestData.ini").string()));
+        startOnRadio(memory, [testDataMode](const testing::TempHome& home) {
+            if (!testDataMode)
+                return;
+            QFile marker(QString::fromStdString((home / "TestData.ini").string()));
             QVERIFY(marker.open(QIODevice::WriteOnly));
             marker.write(kTestDataMarker);
-            marker.close();
-        }
-        QSettings().clear();
-        State() = ProgramState{};
-        Shell() = ShellState{};
-        RunStartup(QString::fromStdString(home_->str()), QStringLiteral("en_US"));
+        });
         QCOMPARE(State().Test.TestDataMode, testDataMode);
-        prompter_ = std::make_unique<ScriptedPrompter>();
-        window_ = std::make_unique<frmMain>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
 
     bool read() {
@@ -123,13 +104,7 @@ class TestTestDataMode : public QObject {
   private slots:
     void initTestCase() { UseTestSettings("test_test_data_mode"); }
 
-    void cleanup() {
-        window_.reset();
-        prompter_.reset();
-        radio_.reset();
-        home_.reset();
-        qunsetenv("R4MXT_EXTRA_PORTS");
-    }
+    void cleanup() { stopProgram(); }
 
     void testDataModeOffersItsEntryAndNode_data() {
         QTest::addColumn<bool>("testDataMode");
