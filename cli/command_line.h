@@ -2,6 +2,7 @@
 // Parsing the options of one command, with failures as one clear line.
 #include <QCommandLineParser>
 #include <QStringList>
+#include <string>
 
 namespace r4mxt::cli {
 
@@ -9,5 +10,10 @@ namespace r4mxt::cli {
 // arguments; throws CommandFailure with the usage line on any mistake.
 void ParseCommand(QCommandLineParser& parser, const QStringList& arguments, int positionalCount,
                   const QString& usage);
+
+// The positional argument at `index` (after ParseCommand has checked their number).
+inline std::string Arg(const QCommandLineParser& parser, int index) {
+    return parser.positionalArguments().at(index).toStdString();
+}
 
 } // namespace r4mxt::cli

@@ -7,14 +7,6 @@
 #include <cstdio>
 
 namespace r4mxt::cli {
-namespace {
-
-std::string Arg(const QCommandLineParser& parser, int index) {
-    return parser.positionalArguments().at(index).toStdString();
-}
-
-} // namespace
-
 int RunExport(const QStringList& arguments) {
     QCommandLineParser parser;
     ParseCommand(parser, arguments, 2, "r4mxt export FILE.dat OUT.csv");

@@ -10,14 +10,6 @@
 #include <cstdio>
 
 namespace r4mxt::cli {
-namespace {
-
-std::string Arg(const QCommandLineParser& parser, int index) {
-    return parser.positionalArguments().at(index).toStdString();
-}
-
-} // namespace
-
 int RunNew(const QStringList& arguments) {
     QCommandLineParser parser;
     QCommandLineOption band("band", "band 0..3", "N", "3");

@@ -1,5 +1,7 @@
 #include "group_options.h"
 
+#include "sim_options.h"
+
 #include <charconv>
 #include <stdexcept>
 
@@ -19,21 +21,13 @@ Group tool (information-block protocol):
 
 namespace {
 
-int ToNumber(const std::string& flag, const std::string& text, int low, int high) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < low || value > high)
-        throw std::invalid_argument(flag + " needs a number from " + std::to_string(low) + " to " +
-                                    std::to_string(high));
-    return value;
-}
-
 std::vector<int> ToOrder(const std::string& text) {
     std::vector<int> order;
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
-        order.push_back(ToNumber("--group-order", text.substr(start, comma - start), 1, 10000) - 1);
+        order.push_back(ParseCount("--group-order", text.substr(start, comma - start), 1, 10000) -
+                        1);
         start = comma + 1;
     }
     return order;
@@ -65,16 +59,17 @@ GroupOptions TakeGroupOptions(std::vector<std::string>& arguments) {
             value = arguments[++i];
         }
         if (flag == "--group")
-            options.radios = ToNumber(flag, value, 1, 10000);
+            options.radios = ParseCount(flag, value, 1, 10000);
         else if (flag == "--group-order")
             options.schedule.order = ToOrder(value);
         else if (flag == "--linger")
             options.schedule.linger =
-                std::chrono::milliseconds(ToNumber(flag, value, 0, 3'600'000));
+                std::chrono::milliseconds(ParseCount(flag, value, 0, 3'600'000));
         else if (flag == "--swap")
-            options.schedule.swap = std::chrono::milliseconds(ToNumber(flag, value, 0, 3'600'000));
+            options.schedule.swap =
+                std::chrono::milliseconds(ParseCount(flag, value, 0, 3'600'000));
         else
-            options.notAcceptedReply = ToNumber(flag, value, 1, 1'000'000);
+            options.notAcceptedReply = ParseCount(flag, value, 1, 1'000'000);
     }
     if (!options.schedule.order.empty() && options.radios == 0)
         throw std::invalid_argument("--group-order needs --group");

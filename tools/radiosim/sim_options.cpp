@@ -45,8 +45,6 @@ Misbehaviour (N counts from 1 since the radio started):
   --help                 show this text
 )";
 
-namespace {
-
 int ParseCount(const std::string& flag, const std::string& text, int low, int high) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -55,8 +53,6 @@ int ParseCount(const std::string& flag, const std::string& text, int low, int hi
                                     std::to_string(high));
     return value;
 }
-
-} // namespace
 
 SimOptions ParseOptions(const std::vector<std::string>& arguments) {
     SimOptions options;

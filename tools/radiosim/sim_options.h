@@ -24,6 +24,9 @@ struct SimOptions {
 
 extern const char* const kUsage;
 
+// The number given to `flag`, from `low` to `high`; throws std::invalid_argument otherwise.
+int ParseCount(const std::string& flag, const std::string& text, int low, int high);
+
 // Throws std::invalid_argument with a message for the user.
 SimOptions ParseOptions(const std::vector<std::string>& arguments);
 
