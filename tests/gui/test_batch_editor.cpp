@@ -3,6 +3,7 @@
 #include "editors/channels/commit_cell.h"
 #include "editors/channels/frm_ch_batch.h"
 #include "fresh_program.h"
+#include "list_entries.h"
 #include "model/batch_selection.h"
 #include "model/channels.h"
 #include "model/file_io.h"
@@ -34,13 +35,6 @@ template <typename T = QWidget> T* Child(const FrmCHBatch& window, const QString
 
 void Check(const FrmCHBatch& window, const QString& name, bool on) {
     Child<QAbstractButton>(window, name)->setChecked(on);
-}
-
-QStringList Entries(const QComboBox* combo) {
-    QStringList entries;
-    for (int i = 0; i < combo->count(); ++i)
-        entries << combo->itemText(i);
-    return entries;
 }
 
 Bytes BatchFunBytes() {

@@ -4,6 +4,7 @@
 #include "editors/channels/channel_grid.h"
 #include "editors/channels/commit_cell.h"
 #include "fresh_program.h"
+#include "list_entries.h"
 #include "model/channels.h"
 #include "model/tones.h"
 #include "model/trim.h"
@@ -27,13 +28,6 @@ using namespace r4mxt;
 using namespace r4mxt::ui;
 
 namespace {
-
-QStringList Entries(const QComboBox* list) {
-    QStringList entries;
-    for (int i = 0; i < list->count(); ++i)
-        entries << list->itemText(i);
-    return entries;
-}
 
 QStringList Utf8List(std::initializer_list<const char*> texts) {
     QStringList list;

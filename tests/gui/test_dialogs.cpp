@@ -1,5 +1,6 @@
 // The language, port, password and progress windows and the splash.
 #include "fresh_program.h"
+#include "list_entries.h"
 #include "model/startup.h"
 #include "shell/app_state.h"
 #include "shell/frm_com_set.h"
@@ -28,13 +29,6 @@ link::PortList Ports(std::initializer_list<int> numbers) {
         list.ports.push_back({n, "/dev/ttyUSB" + std::to_string(n), "COM" + std::to_string(n)});
     list.firstPort = list.ports.empty() ? 0 : list.ports.front().number;
     return list;
-}
-
-QStringList Entries(const QComboBox* combo) {
-    QStringList entries;
-    for (int i = 0; i < combo->count(); ++i)
-        entries << combo->itemText(i);
-    return entries;
 }
 
 } // namespace

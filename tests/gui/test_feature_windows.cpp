@@ -7,6 +7,7 @@
 #include "editors/features/frm_opt_features.h"
 #include "editors/features/frm_scan_info.h"
 #include "fresh_program.h"
+#include "list_entries.h"
 #include "model/channels.h"
 #include "model/initial_values.h"
 #include "shell/app_state.h"
@@ -23,13 +24,6 @@ using namespace r4mxt;
 using namespace r4mxt::ui;
 
 namespace {
-
-QStringList Entries(const QComboBox* list) {
-    QStringList entries;
-    for (int i = 0; i < list->count(); ++i)
-        entries << list->itemText(i);
-    return entries;
-}
 
 // Chooses an entry as the user does: the list reports it activated.
 void Choose(QComboBox* list, const QString& text) {
