@@ -6,7 +6,7 @@ namespace {
 
 constexpr TextEntry kTexts[] = {
     {"mnuVerifyAfterWrite", "&Verify after Writing", "写入后校验(&V)"},
-    {"mnuCompareRadio", "Compare with &Radio", "与对讲机比较(&R)"},
+    {"mnuCompareRadio", "&Compare with Radio", "与对讲机比较(&C)"},
     {"mnuCompareFile", "Compare with &File", "与文件比较(&F)"},
     {"mnuRadioHistory", "Radio &History", "对讲机历史记录(&H)"},
     {"history.Caption", "Radio History", "对讲机历史记录"},

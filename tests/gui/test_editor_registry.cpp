@@ -169,6 +169,40 @@ class TestEditorRegistry : public QObject {
                 QVERIFY2(entry.IsAvailable(), entry.id);
     }
 
+    // Within one menu, and along the menu bar, no two entries share an accelerator key, in
+    // either language: Alt and the letter must reach one entry.
+    void acceleratorsAreUniqueWithinEachMenu_data() {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << 1;
+        QTest::newRow("Chinese") << 2;
+    }
+    void acceleratorsAreUniqueWithinEachMenu() {
+        QFETCH(int, language);
+        ScriptedPrompter prompter;
+        State().LanguageIndex = static_cast<int16_t>(language);
+        frmMain window;
+        window.Change_Language();
+        const auto accelerator = [](const QString& text) {
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            return at < 0 || at + 1 >= text.size() ? QChar() : text.at(at + 1).toUpper();
+        };
+        const auto checkUnique = [&](const QList<QAction*>& actions, const QString& where) {
+            QMap<QChar, QString> taken;
+            for (QAction* action : actions) {
+                const QChar key = accelerator(action->text());
+                if (action->isSeparator() || !action->isVisible() || key.isNull())
+                    continue;
+                QVERIFY2(!taken.contains(key),
+                         qPrintable(where + ": " + taken.value(key) + " and " + action->text()));
+                taken.insert(key, action->text());
+            }
+        };
+        checkUnique(window.menuBar()->actions(), QStringLiteral("menu bar"));
+        for (QAction* top : window.menuBar()->actions())
+            checkUnique(top->menu()->actions(), top->text());
+        State().LanguageIndex = 1;
+    }
+
     // Everything the menu bar offers is in the registry, in the registry's order.
     void menusFollowTheRegistry() {
         ScriptedPrompter prompter;
