@@ -5,7 +5,7 @@
 
 namespace r4mxt::link {
 
-// "<user data folder>/ZEB_R4MXT/history" (on Linux ~/.local/share/ZEB_R4MXT/history, or under
+// "<user data folder>/r4mxt/history" (on Linux ~/.local/share/r4mxt/history, or under
 // XDG_DATA_HOME). Not made until an entry is kept.
 std::filesystem::path RadioHistoryFolder();
 

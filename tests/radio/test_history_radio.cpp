@@ -19,7 +19,7 @@ bool Contains(const std::string& text, const std::string& part) {
 
 class HistoryRadio : public RadioFixture {
   protected:
-    fs::path Folder() const { return home / "data" / "ZEB_R4MXT" / "history"; }
+    fs::path Folder() const { return home / "data" / "r4mxt" / "history"; }
     ToolResult Tool(std::vector<std::string> arguments) { return RunTool(home.path(), arguments); }
     // Reads the radio into `name` and returns the history entry it left.
     HistoryEntry ReadInto(const std::string& name) {
