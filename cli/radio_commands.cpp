@@ -8,6 +8,7 @@
 #include "link/serial/port_list.h"
 #include "model/datafile.h"
 #include "model/document_diff.h"
+#include "model/feature_values.h"
 #include "model/initial_values.h"
 
 #include <cstdio>
@@ -50,10 +51,6 @@ std::string WithDataExtension(const std::string& path) {
     if (fs::path(path).extension().empty())
         return path + ".dat";
     return path;
-}
-
-void PrintField(const char* name, const std::string& value) {
-    std::printf("%-16s %s\n", name, value.c_str());
 }
 
 } // namespace
@@ -111,21 +108,12 @@ int RunInfo(const QStringList& arguments) {
     if (!session.Run([](link::RadioOperations& ops) { return ops.StartRadioInfoRead(); }))
         return Failed(session, "No radio information was read.");
 
-    const RadioInfo& info = state.Info;
-    PrintField("Radio Type", info.RadioType);
-    PrintField("Frequency",
-               BandTextFromIndex(info.InfoBand < 0 || info.InfoBand > 3 ? 0 : info.InfoBand));
-    PrintField("Area Code", info.AreaCode);
-    PrintField("Serial Number", info.SerialNumber);
-    PrintField("Producted Date", info.ProductionDate);
-    PrintField("Manufacture Code", info.ManufactureCode);
-    PrintField("User Code", info.UserCode);
-    PrintField("Maintained Date", info.ServiceDate);
-    PrintField("Maintained", info.ServiceNote);
-    PrintField("Dealer Code", info.DealerCode);
-    PrintField("Stock Date", info.StockDate);
-    PrintField("Sell Date", info.SellDate);
-    PrintField("Seller", info.Seller);
+    // The radio information window's rows, as that window shows them.
+    const int language = radio.options().languageIndex;
+    for (const FeatureField& field : FeatureFields())
+        if (field.window == FeatureWindow::RadioInformation)
+            std::printf("%s = %s\n", FeatureCaption(field, language).c_str(),
+                        FeatureValueText(state, field, language).c_str());
     return 0;
 }
 

@@ -86,8 +86,13 @@ TEST_F(ToolRadio, WriteThenInfo) {
 
     const auto info = RunTool(home.path(), {"info", "--port", radio->device()});
     ASSERT_EQ(info.exitCode, 0) << info.err;
-    EXPECT_TRUE(Contains(info.out, "2026121200000042"));
-    EXPECT_TRUE(Contains(info.out, "Harbour Radio"));
+    EXPECT_TRUE(Contains(info.out, "Serial Number = 2026121200000042")) << info.out;
+    EXPECT_TRUE(Contains(info.out, "Seller = Harbour Radio")) << info.out;
+
+    // The radio information window's captions, in the language asked for.
+    const auto chinese = RunTool(home.path(), {"info", "--port", radio->device(), "--lang", "zh"});
+    ASSERT_EQ(chinese.exitCode, 0) << chinese.err;
+    EXPECT_TRUE(Contains(chinese.out, "序列号 = 2026121200000042")) << chinese.out;
 }
 
 TEST_F(ToolRadio, UnknownPortIsRefusedWithOneLine) {
