@@ -1,7 +1,8 @@
 #include "radio_group.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace r4mxt::radiosim {
 
@@ -53,9 +54,10 @@ std::vector<Memory> GroupMemories(const Memory& start, int count) {
     std::vector<Memory> memories;
     for (int number = 1; number <= count; ++number) {
         Memory memory = start;
-        char serial[kSerialNumberLength + 1];
-        std::snprintf(serial, sizeof serial, "SIMRADIO%08d", number % 100000000);
-        std::copy(serial, serial + kSerialNumberLength, memory.begin() + kSerialNumberAddress);
+        // "SIMRADIO" and the radio's number in eight digits.
+        const std::string digits = std::to_string(number % 100000000);
+        const std::string serial = "SIMRADIO" + std::string(8 - digits.size(), '0') + digits;
+        std::copy_n(serial.begin(), kSerialNumberLength, memory.begin() + kSerialNumberAddress);
         memories.push_back(memory);
     }
     return memories;
