@@ -7,6 +7,7 @@
 #include <cstdio>
 
 namespace r4mxt::cli {
+
 int RunExport(const QStringList& arguments) {
     QCommandLineParser parser;
     ParseCommand(parser, arguments, 2, "r4mxt export FILE.dat OUT.csv");

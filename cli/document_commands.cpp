@@ -10,6 +10,7 @@
 #include <cstdio>
 
 namespace r4mxt::cli {
+
 int RunNew(const QStringList& arguments) {
     QCommandLineParser parser;
     QCommandLineOption band("band", "band 0..3", "N", "3");
